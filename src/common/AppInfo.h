@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Names and numbers every part of the program shares.
+namespace AppInfo {
+
+// Title of every message box unless a window names another.
+inline const QString kTitle = QStringLiteral("RU_Ridudo");
+inline const QString kVersion = QStringLiteral("2.0.20");
+
+// The object error numbering shared by the map writer and the scenario
+// document: as a 32-bit number an object error is this base plus its code.
+constexpr long kObjectErrorBase = -2147221504L;
+constexpr long ObjectError(int code) { return kObjectErrorBase + code; }
+
+// The folder the program's data lives in: DATA beside the executable.
+QString ProgramFolder();
+QString DataFolder();
+
+// Screen factors, read once at start-up by the editor; 15 (96 dpi) elsewhere.
+struct Twips {
+    static int PerPixelX;
+    static int PerPixelY;
+};
+
+// The backup name of a file: its last three characters replaced by "bak".
+QString BackupName(const QString& path);
+
+}  // namespace AppInfo

@@ -1,0 +1,34 @@
+#include "Blocks.h"
+
+void Blocks::Add(int16_t x, int16_t y, int16_t blockType) {
+    uint64_t generation = mList.Generation();
+    Block block;
+    block.X = x;
+    block.Y = y;
+    block.Block_Type = blockType;
+    int slot = mList.Append(block);
+    if (mObserver == nullptr) return;
+    if (generation != mList.Generation()) {
+        mObserver->BlocksRenumbered();
+    } else {
+        mObserver->BlockAdded(slot, block);
+    }
+}
+
+void Blocks::Remove(int x, int y) {
+    int slot = mList.FirstAt(x, y);
+    if (slot < 0) return;
+    Block block = mList.At(slot);
+    mList.RemoveSlot(slot);
+    if (mObserver != nullptr) mObserver->BlockRemoved(slot, block);
+}
+
+void Blocks::Clear() {
+    mList.Clear();
+    if (mObserver != nullptr) mObserver->BlocksRenumbered();
+}
+
+int Blocks::PositionAt(int x, int y) const {
+    int slot = mList.FirstAt(x, y);
+    return slot < 0 ? 0 : mList.PositionOf(slot);
+}

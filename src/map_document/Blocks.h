@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Block.h"
+#include "SlotList.h"
+
+// The placed blocks in list order, positions counted from 1. A plain
+// container: it enforces no map rule.
+class Blocks {
+public:
+    // Told of every change, so an index over the list can follow it.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void BlockAdded(int slot, const Block& block) = 0;
+        virtual void BlockRemoved(int slot, const Block& block) = 0;
+        // Slots were renumbered or the list emptied: rebuild from scratch.
+        virtual void BlocksRenumbered() = 0;
+    };
+
+    void SetObserver(Observer* observer) { mObserver = observer; }
+
+    void Add(int16_t x, int16_t y, int16_t blockType);
+    int Count() const { return mList.Count(); }
+    // The block at a 1-based position; valid until the next change.
+    const Block& Item(int position) const { return mList.At(mList.SlotAt(position)); }
+    // Removes the first block in list order whose top-left cell is (x, y).
+    void Remove(int x, int y);
+    void Clear();
+
+    // Slot-level access for the map document's own lookups.
+    const SlotList<Block>& Slots() const { return mList; }
+    // The 1-based position of the first block with its top-left cell at (x, y); 0 if none.
+    int PositionAt(int x, int y) const;
+
+    template <class F>
+    void ForEach(F&& f) const {
+        mList.ForEachSlot([&](int slot) { f(mList.At(slot)); });
+    }
+
+private:
+    SlotList<Block> mList;
+    Observer* mObserver = nullptr;
+};

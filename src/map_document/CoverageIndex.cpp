@@ -1,0 +1,63 @@
+#include "CoverageIndex.h"
+
+#include <algorithm>
+
+void CoverageIndex::Clear() {
+    std::fill(mFirst.begin(), mFirst.end(), -1);
+    mShared.clear();
+    mLoose.clear();
+}
+
+void CoverageIndex::Add(int slot, int x, int y, int w, int h) {
+    if (!Fits(x, y, w, h)) {
+        mLoose.insert(slot);
+        return;
+    }
+    if (mFirst.empty()) mFirst.assign(static_cast<size_t>(kSide) * kSide, -1);
+    for (int cy = y; cy < y + h; ++cy) {
+        for (int cx = x; cx < x + w; ++cx) {
+            int& first = mFirst[static_cast<size_t>(Index(cx, cy))];
+            if (first < 0) {
+                first = slot;
+                continue;
+            }
+            std::vector<int>& all = mShared[Index(cx, cy)];
+            if (all.empty()) all.push_back(first);
+            all.insert(std::lower_bound(all.begin(), all.end(), slot), slot);
+            first = all.front();
+        }
+    }
+}
+
+void CoverageIndex::Remove(int slot, int x, int y, int w, int h) {
+    if (!Fits(x, y, w, h)) {
+        mLoose.erase(slot);
+        return;
+    }
+    if (mFirst.empty()) return;
+    for (int cy = y; cy < y + h; ++cy) {
+        for (int cx = x; cx < x + w; ++cx) {
+            int& first = mFirst[static_cast<size_t>(Index(cx, cy))];
+            auto shared = mShared.find(Index(cx, cy));
+            if (shared == mShared.end()) {
+                if (first == slot) first = -1;
+                continue;
+            }
+            std::vector<int>& all = *shared;
+            auto it = std::lower_bound(all.begin(), all.end(), slot);
+            if (it != all.end() && *it == slot) all.erase(it);
+            first = all.empty() ? -1 : all.front();
+            if (all.size() <= 1) mShared.erase(shared);
+        }
+    }
+}
+
+bool CoverageIndex::AnyIndexedIn(int x, int y, int w, int h) const {
+    if (mFirst.empty()) return false;
+    for (int cy = y; cy < y + h; ++cy) {
+        for (int cx = x; cx < x + w; ++cx) {
+            if (mFirst[static_cast<size_t>(Index(cx, cy))] >= 0) return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,138 @@
+#include "PictureSurface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+PictureSurface::PictureSurface(int twipsPerPixelX, int twipsPerPixelY)
+    : mTppX(std::max(1, twipsPerPixelX)),
+      mTppY(std::max(1, twipsPerPixelY)),
+      mImage(1, 1, QImage::Format_RGB32),
+      mFont(DefaultFont()) {
+    mImage.fill(mBack);
+}
+
+QFont PictureSurface::DefaultFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(8);
+    font.setBold(true);
+    return font;
+}
+
+int PictureSurface::ToPixelX(double twips) const {
+    return static_cast<int>(std::floor(twips / mTppX + 1e-9));
+}
+
+int PictureSurface::ToPixelY(double twips) const {
+    return static_cast<int>(std::floor(twips / mTppY + 1e-9));
+}
+
+void PictureSurface::SetSizeTwips(double width, double height) {
+    int w = std::max(1, static_cast<int>(std::lround(width / mTppX)));
+    int h = std::max(1, static_cast<int>(std::lround(height / mTppY)));
+    if (mImage.width() != w || mImage.height() != h) {
+        mImage = QImage(w, h, QImage::Format_RGB32);
+        mImage.fill(mBack);
+    }
+}
+
+void PictureSurface::Clear() { mImage.fill(mBack); }
+
+void PictureSurface::HLine(int x1, int x2, int y, QRgb color) {
+    if (y < 0 || y >= mImage.height()) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, mImage.width() - 1);
+    QRgb* row = reinterpret_cast<QRgb*>(mImage.scanLine(y));
+    for (int x = x1; x <= x2; ++x) row[x] = color;
+}
+
+void PictureSurface::VLine(int x, int y1, int y2, QRgb color) {
+    if (x < 0 || x >= mImage.width()) return;
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, mImage.height() - 1);
+    for (int y = y1; y <= y2; ++y) reinterpret_cast<QRgb*>(mImage.scanLine(y))[x] = color;
+}
+
+void PictureSurface::DrawBox(double x1, double y1, double x2, double y2, const QColor& color) {
+    int l = ToPixelX(std::min(x1, x2));
+    int r = ToPixelX(std::max(x1, x2));
+    int t = ToPixelY(std::min(y1, y2));
+    int b = ToPixelY(std::max(y1, y2));
+    QRgb c = color.rgb();
+    HLine(l, r, t, c);
+    HLine(l, r, b, c);
+    VLine(l, t, b, c);
+    VLine(r, t, b, c);
+}
+
+void PictureSurface::FillBox(double x1, double y1, double x2, double y2, const QColor& color) {
+    int l = std::max(0, ToPixelX(std::min(x1, x2)));
+    int r = std::min(mImage.width(), ToPixelX(std::max(x1, x2)));
+    int t = std::max(0, ToPixelY(std::min(y1, y2)));
+    int b = std::min(mImage.height(), ToPixelY(std::max(y1, y2)));
+    QRgb c = color.rgb();
+    for (int y = t; y < b; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(mImage.scanLine(y));
+        std::fill(row + l, row + std::max(l, r), c);
+    }
+}
+
+void PictureSurface::InvertBox(double x1, double y1, double x2, double y2) {
+    int l = ToPixelX(std::min(x1, x2));
+    int r = ToPixelX(std::max(x1, x2));
+    int t = ToPixelY(std::min(y1, y2));
+    int b = ToPixelY(std::max(y1, y2));
+    auto invert = [this](int x, int y) {
+        if (x < 0 || y < 0 || x >= mImage.width() || y >= mImage.height()) return;
+        QRgb* p = reinterpret_cast<QRgb*>(mImage.scanLine(y)) + x;
+        *p = (*p ^ 0x00FFFFFFu) | 0xFF000000u;
+    };
+    for (int x = l; x <= r; ++x) {
+        invert(x, t);
+        if (b != t) invert(x, b);
+    }
+    for (int y = t + 1; y < b; ++y) {
+        invert(l, y);
+        if (r != l) invert(r, y);
+    }
+}
+
+void PictureSurface::DrawPicture(const QImage& picture, double x, double y) {
+    if (picture.isNull()) return;
+    const QImage* src = &picture;
+    QImage converted;
+    if (picture.format() != QImage::Format_RGB32) {
+        converted = picture.convertToFormat(QImage::Format_RGB32);
+        src = &converted;
+    }
+    int px = ToPixelX(x);
+    int py = ToPixelY(y);
+    int sx = std::max(0, -px);
+    int sy = std::max(0, -py);
+    int w = std::min(src->width(), mImage.width() - px) - sx;
+    int h = std::min(src->height(), mImage.height() - py) - sy;
+    if (w <= 0 || h <= 0) return;
+    // Plain row copies: the catalogue keeps its pictures in the surface format.
+    for (int row = 0; row < h; ++row) {
+        const uchar* from = src->constScanLine(sy + row) + sx * 4;
+        uchar* to = mImage.scanLine(py + sy + row) + (px + sx) * 4;
+        std::memcpy(to, from, static_cast<size_t>(w) * 4);
+    }
+}
+
+QColor PictureSurface::Point(double x, double y) const {
+    int px = ToPixelX(x);
+    int py = ToPixelY(y);
+    if (px < 0 || py < 0 || px >= mImage.width() || py >= mImage.height()) return QColor(0, 0, 0);
+    return QColor(mImage.pixel(px, py));
+}
+
+void PictureSurface::Print(const QString& text) {
+    QPainter painter(&mImage);
+    painter.setFont(mFont);
+    painter.setPen(QColor(mFore));
+    QFontMetrics metrics(mFont);
+    painter.drawText(QPointF(ToPixelX(mCurrentX), ToPixelY(mCurrentY) + metrics.ascent()), text);
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QHash>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// An ordered list of cell-placed items (with fields X and Y) that grows only at
+// its end and loses items at the front of their cell: exactly how the block and
+// start point lists are used. Items sit in slots in list order; a removed item
+// leaves an empty slot until a later append compacts the list.
+//
+// Each cell chains its items in list order, so "the first item at this cell" is
+// one array read. While nothing has been removed a slot is its position; after
+// the first removal a Fenwick tree over the live flags turns positions into
+// slots and back in O(log n). Reading a file therefore costs an append per
+// line and nothing more, and removing thousands of blocks stays n log n.
+template <class T>
+class SlotList {
+public:
+    // Cells 0..kSide-1 on both axes chain through flat arrays; others through a hash.
+    static constexpr int kSide = 256;
+
+    int Count() const { return mLive; }
+    int SlotCount() const { return static_cast<int>(mSlots.size()); }
+    bool IsLive(int slot) const { return mAlive[static_cast<size_t>(slot)] != 0; }
+    const T& At(int slot) const { return mSlots[static_cast<size_t>(slot)]; }
+    // Changes whenever slots are renumbered (compaction or Clear).
+    uint64_t Generation() const { return mGeneration; }
+
+    int Append(const T& item) {
+        if (mDead > 64 && mDead > mLive) Compact();
+        int slot = static_cast<int>(mSlots.size());
+        mSlots.push_back(item);
+        mAlive.push_back(1);
+        mNext.push_back(-1);
+        ++mLive;
+        Link(slot);
+        if (mDead > 0) {
+            if (mSlots.size() > mTree.size()) {
+                RebuildTree(mSlots.size() * 2);
+            } else {
+                TreeAdd(slot, 1);
+            }
+        }
+        return slot;
+    }
+
+    // The first live slot at the cell in list order, or -1.
+    int FirstAt(int x, int y) const {
+        if (InWindow(x, y)) {
+            return mHead.empty() ? -1 : mHead[WindowIndex(x, y)];
+        }
+        auto it = mFar.constFind(Key(x, y));
+        return it == mFar.constEnd() ? -1 : it->first;
+    }
+
+    void RemoveSlot(int slot) {
+        if (!IsLive(slot)) return;
+        Unlink(slot);
+        if (mDead == 0) RebuildTree(mSlots.size() * 2);
+        mAlive[static_cast<size_t>(slot)] = 0;
+        TreeAdd(slot, -1);
+        --mLive;
+        ++mDead;
+    }
+
+    // 1-based list position of a live slot.
+    int PositionOf(int slot) const { return mDead == 0 ? slot + 1 : Prefix(slot); }
+
+    // Slot of a 1-based list position, or -1 outside 1..Count.
+    int SlotAt(int position) const {
+        if (position < 1 || position > mLive) return -1;
+        if (mDead == 0) return position - 1;
+        // Fenwick descent: the smallest slot whose prefix count reaches position.
+        size_t idx = 0;
+        size_t step = 1;
+        while (step * 2 <= mTree.size()) step *= 2;
+        int remaining = position;
+        for (; step > 0; step /= 2) {
+            size_t next = idx + step;
+            if (next <= mTree.size() && mTree[next - 1] < remaining) {
+                idx = next;
+                remaining -= mTree[next - 1];
+            }
+        }
+        return static_cast<int>(idx);
+    }
+
+    void Clear() {
+        mSlots.clear();
+        mAlive.clear();
+        mNext.clear();
+        mTree.clear();
+        mFar.clear();
+        std::fill(mHead.begin(), mHead.end(), -1);
+        std::fill(mTail.begin(), mTail.end(), -1);
+        mLive = 0;
+        mDead = 0;
+        ++mGeneration;
+    }
+
+    // Visits the live slots in list order.
+    template <class F>
+    void ForEachSlot(F&& f) const {
+        const size_t n = mSlots.size();
+        if (mDead == 0) {
+            for (size_t s = 0; s < n; ++s) f(static_cast<int>(s));
+            return;
+        }
+        for (size_t s = 0; s < n; ++s) {
+            if (mAlive[s]) f(static_cast<int>(s));
+        }
+    }
+
+private:
+    static bool InWindow(int x, int y) { return x >= 0 && y >= 0 && x < kSide && y < kSide; }
+    static size_t WindowIndex(int x, int y) { return static_cast<size_t>(y) * kSide + x; }
+    static uint32_t Key(int x, int y) {
+        return (static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16) | static_cast<uint16_t>(y);
+    }
+
+    // Head and tail of a cell's chain.
+    std::pair<int*, int*> Ends(int x, int y) {
+        if (InWindow(x, y)) {
+            if (mHead.empty()) {
+                mHead.assign(static_cast<size_t>(kSide) * kSide, -1);
+                mTail.assign(static_cast<size_t>(kSide) * kSide, -1);
+            }
+            size_t i = WindowIndex(x, y);
+            return {&mHead[i], &mTail[i]};
+        }
+        auto it = mFar.find(Key(x, y));
+        if (it == mFar.end()) it = mFar.insert(Key(x, y), {-1, -1});
+        return {&it->first, &it->second};
+    }
+
+    void Link(int slot) {
+        const T& item = mSlots[static_cast<size_t>(slot)];
+        auto [head, tail] = Ends(item.X, item.Y);
+        if (*head < 0) {
+            *head = slot;
+        } else {
+            mNext[static_cast<size_t>(*tail)] = slot;
+        }
+        *tail = slot;
+    }
+
+    void Unlink(int slot) {
+        const T& item = mSlots[static_cast<size_t>(slot)];
+        auto [head, tail] = Ends(item.X, item.Y);
+        int next = mNext[static_cast<size_t>(slot)];
+        if (*head == slot) {
+            *head = next;
+        } else {
+            int prev = *head;
+            while (prev >= 0 && mNext[static_cast<size_t>(prev)] != slot) prev = mNext[static_cast<size_t>(prev)];
+            if (prev < 0) return;
+            mNext[static_cast<size_t>(prev)] = next;
+        }
+        if (*tail == slot) *tail = *head < 0 ? -1 : FindTail(*head);
+        mNext[static_cast<size_t>(slot)] = -1;
+        if (*head < 0 && !InWindow(item.X, item.Y)) mFar.remove(Key(item.X, item.Y));
+    }
+
+    int FindTail(int from) const {
+        while (mNext[static_cast<size_t>(from)] >= 0) from = mNext[static_cast<size_t>(from)];
+        return from;
+    }
+
+    void Compact() {
+        std::vector<T> kept;
+        kept.reserve(static_cast<size_t>(mLive));
+        for (size_t s = 0; s < mSlots.size(); ++s) {
+            if (mAlive[s]) kept.push_back(mSlots[s]);
+        }
+        Clear();
+        for (const T& item : kept) Append(item);
+    }
+
+    // Fenwick tree of the live flags, sized to a capacity.
+    void RebuildTree(size_t capacity) {
+        mTree.assign(capacity, 0);
+        for (size_t i = 0; i < mAlive.size(); ++i) {
+            mTree[i] += mAlive[i];
+            size_t parent = i | (i + 1);
+            if (parent < capacity) mTree[parent] += mTree[i];
+        }
+    }
+
+    void TreeAdd(int slot, int delta) {
+        for (size_t i = static_cast<size_t>(slot); i < mTree.size(); i |= i + 1) mTree[i] += delta;
+    }
+
+    // Number of live slots in 0..slot.
+    int Prefix(int slot) const {
+        int sum = 0;
+        for (int i = slot; i >= 0; i = (i & (i + 1)) - 1) sum += mTree[static_cast<size_t>(i)];
+        return sum;
+    }
+
+    std::vector<T> mSlots;
+    std::vector<uint8_t> mAlive;
+    std::vector<int> mNext;
+    std::vector<int> mTree;
+    std::vector<int> mHead;
+    std::vector<int> mTail;
+    QHash<uint32_t, std::pair<int, int>> mFar;
+    int mLive = 0;
+    int mDead = 0;
+    uint64_t mGeneration = 0;
+};

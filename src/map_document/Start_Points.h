@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SlotList.h"
+#include "Start_Point.h"
+
+// The start points in list order; a start point's number is its 1-based
+// position. A plain container: it enforces no map rule.
+class Start_Points {
+public:
+    void Add(int16_t x, int16_t y);
+    int Count() const { return mList.Count(); }
+    // The start point at a 1-based position; valid until the next change.
+    const Start_Point& Item(int position) const { return mList.At(mList.SlotAt(position)); }
+    // Removes the first start point in list order at exactly (x, y).
+    void Remove(int x, int y);
+    void Clear() { mList.Clear(); }
+    // The number (1-based position) of the first start point at (x, y); 0 if none.
+    int NumberAt(int x, int y) const;
+
+    template <class F>
+    void ForEach(F&& f) const {
+        mList.ForEachSlot([&](int slot) { f(mList.At(slot)); });
+    }
+
+private:
+    SlotList<Start_Point> mList;
+};

@@ -1,0 +1,65 @@
+// Drawing the map onto a picture surface, in twips.
+#include <algorithm>
+
+#include "PictureSurface.h"
+#include "VX_Map.h"
+
+namespace {
+
+const QColor kBackground(255, 255, 224);
+const QColor kFrame(0, 0, 0);
+const QColor kBlockFore(64, 128, 64);
+const QColor kStartPoint(255, 64, 64);
+const QColor kShadow(255, 255, 255);
+const QColor kLabel(0, 0, 0);
+const QColor kTestColour(192, 192, 192);
+
+}  // namespace
+
+void VX_Map::Draw2d(PictureSurface& pic, bool ShowStartNums) const {
+    const double c = CellTwips();
+    // A size only a damaged file can give is drawn as far as a real map reaches.
+    const int xs = std::clamp<int>(mX_Size, 0, kMaxSide);
+    const int ys = std::clamp<int>(mY_Size, 0, kMaxSide);
+    const double w = xs * c + 1;
+    const double h = ys * c + 1;
+    pic.SetBackColor(kBackground);
+    pic.SetSizeTwips(w + 150, h + 150);
+    pic.Clear();
+    pic.DrawBox(45, 45, 45 + w + 15, 45 + h + 15, kFrame);
+    pic.SetForeColor(kBlockFore);
+    mBlocks.ForEach(
+        [&](const Block& b) { DrawBlock(pic, 60 + b.X * c, 60 + b.Y * c, b.Block_Type); });
+    pic.DrawBox(45, 45, 45 + w + 30, 45 + h + 30, kFrame);
+    int n = 0;
+    mStartPoints.ForEach([&](const Start_Point& s) {
+        if (ShowStartNums) ++n;
+        DrawStartPoint(pic, s.X, s.Y, n);
+    });
+}
+
+void VX_Map::DrawBlock(PictureSurface& ctl, double X, double Y, int Block_Type) const {
+    ctl.DrawPicture(mCatalogue.Picture(Block_Type), X, Y);
+}
+
+void VX_Map::DrawStartPoint(PictureSurface& ctl, int X, int Y, int StartNumber) const {
+    const double c = CellTwips();
+    const double px = 60 + X * c;
+    const double py = 60 + Y * c;
+    ctl.FillBox(px, py, px + c - 15, py + c - 15, kStartPoint);
+    if (StartNumber < 1) return;
+    double lx = px;
+    double ly = py;
+    // Both tests read the picture before the label is drawn.
+    const bool below = ctl.Point(px, py + 120) == kTestColour;
+    const bool right = ctl.Point(px + 120, py) == kTestColour;
+    if (below) ly += 120;
+    if (right) lx += 105;
+    const QString label = QStringLiteral(" %1 ").arg(StartNumber);
+    ctl.SetForeColor(kShadow);
+    ctl.SetCurrent(lx - 45, ly - 30);
+    ctl.Print(label);
+    ctl.SetForeColor(kLabel);
+    ctl.SetCurrent(lx - 60, ly - 45);
+    ctl.Print(label);
+}

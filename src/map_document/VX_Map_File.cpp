@@ -1,0 +1,241 @@
+// The map file: the game's plain-text .map format.
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "AppInfo.h"
+#include "MapChangeScope.h"
+#include "NumberText.h"
+#include "TextLines.h"
+#include "VX_Map.h"
+
+namespace {
+
+const char kCrLf[] = "\r\n";
+
+// A number right-aligned in four characters; a longer one keeps its last four.
+void AppendField4(QByteArray& out, int value) {
+    char buf[16];
+    int n = std::snprintf(buf, sizeof buf, "%4d", value);
+    out.append(buf + (n > 4 ? n - 4 : 0), 4);
+}
+
+// The error number and description of a failed file operation, numbered as
+// the game's own tools number them.
+struct FileFailure {
+    long number = 0;
+    QString description;
+};
+
+FileFailure FailureOf(int error, const QString& description) {
+    long number = 75;  // Path/File access error
+    if (error == ENOENT || error == ENOTDIR) number = 76;  // Path not found
+    if (error == EACCES || error == EPERM || error == EROFS) number = 70;  // Permission denied
+    if (error == ENOSPC || error == EDQUOT) number = 61;  // Disk full
+    return {number, description};
+}
+
+// Case-insensitive "does the line begin with this keyword".
+bool StartsWithKeyword(QByteArrayView line, const char* keyword) {
+    const qsizetype n = qsizetype(std::strlen(keyword));
+    if (line.size() < n) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        char a = line[i];
+        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
+        if (a != keyword[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QByteArray VX_Map::FileText() const {
+    QByteArray out;
+    out.reserve(128 + mBlocks.Count() * 14 + mStartPoints.Count() * 10);
+    QByteArray version = QByteArray::number(std::abs(mVersion)).rightJustified(2, '0');
+    out += "VER";
+    if (mVersion < 0) out += '-';
+    out += version;
+    out += kCrLf;
+    out += kCrLf;
+    out += "XDIM " + QByteArray::number(mX_Size) + kCrLf;
+    out += "YDIM " + QByteArray::number(mY_Size) + kCrLf;
+    out += kCrLf;
+    out += "BLOCKS";
+    out += kCrLf;
+    mBlocks.ForEach([&](const Block& b) {
+        AppendField4(out, b.X);
+        AppendField4(out, b.Y);
+        AppendField4(out, b.Block_Type);
+        out += kCrLf;
+    });
+    out += "  -1  -1  -1";
+    out += kCrLf;
+    out += kCrLf;
+    out += "STARTPOINTS";
+    out += kCrLf;
+    mStartPoints.ForEach([&](const Start_Point& s) {
+        AppendField4(out, s.X);
+        AppendField4(out, s.Y);
+        out += kCrLf;
+    });
+    out += "  -1  -1";
+    out += kCrLf;
+    out += kCrLf;
+    out += "' Written by RU_Ridudo " + AppInfo::kVersion.toLatin1() + " - Corvasso map editor";
+    out += kCrLf;
+    return out;
+}
+
+bool VX_Map::SaveFile(const QString& sFile) {
+    QString path = sFile;
+    if (!path.isEmpty()) {
+        mFileName = path;
+    } else {
+        path = mFileName;
+    }
+    long number = 0;
+    QString description;
+    if (path.isEmpty()) {
+        number = AppInfo::ObjectError(1);
+        description = QStringLiteral("Must supply a file name.");
+    } else if (mX_Size != mY_Size) {
+        number = AppInfo::ObjectError(2);
+        description = QStringLiteral("Invalid map dimensions specified.");
+    } else if (mBlocks.Count() == 0) {
+        number = AppInfo::ObjectError(3);
+        description = QStringLiteral("There are no blocks to save.");
+    } else if (mStartPoints.Count() < 2) {
+        number = AppInfo::ObjectError(4);
+        description = QStringLiteral("There are too few starting points.");
+    }
+    if (number == 0) {
+        // Keep the oldest version this editor overwrote.
+        QString backup = AppInfo::BackupName(path);
+        if (!QFileInfo::exists(backup) && QFileInfo::exists(path)) {
+            QFile source(path);
+            if (!source.copy(backup)) {
+                FileFailure f = FailureOf(errno, source.errorString());
+                number = f.number;
+                description = f.description;
+            }
+        }
+        int16_t catalogueVersion =
+            NumberText::LeadingInt16(QStringView(mCatalogue.Version()).mid(3));
+        if (catalogueVersion > mVersion) mVersion = catalogueVersion;
+        QString errorText;
+        int error = 0;
+        if (!WriteFileText(path, errorText)) {
+            error = errno;
+            FileFailure f = FailureOf(error, errorText);
+            number = f.number;
+            description = f.description;
+        }
+        mUndoJournal.clear();
+        mRedoJournal.clear();
+        if (number == 0) mChanged = false;
+    }
+    if (number != 0) {
+        mPrompt->Beep();
+        mPrompt->Message(QStringLiteral("Error saving file: %1 = %2").arg(number).arg(description),
+                         AppInfo::kTitle);
+        return false;
+    }
+    return true;
+}
+
+// Writes through a temporary file renamed into place, so a failed save never
+// leaves a partly written map where the old one was.
+bool VX_Map::WriteFileText(const QString& path, QString& errorText) {
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorText = file.errorString();
+        return false;
+    }
+    QByteArray text = FileText();
+    if (file.write(text) != text.size() || !file.commit()) {
+        int error = errno;
+        errorText = file.errorString();
+        file.cancelWriting();
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
+    QString path = FilePath.isEmpty() ? mFileName : FilePath;
+    if (path.isEmpty()) return ReadResult::NoName;
+    MapChangeScope scope(*this);
+    mBlocks.Clear();
+    mStartPoints.Clear();
+    mFileName = path;
+    NotifyChanged();
+    TextLines lines;
+    if (!lines.Load(path)) {
+        mPrompt->Message(UnreadableMessage(), AppInfo::kTitle);
+        return ReadResult::Unreadable;
+    }
+    using NumberText::LeadingInt16;
+    using NumberText::TrimBlanks;
+    QByteArrayView line;
+    auto seek = [&](const char* keyword) {
+        while (lines.Next(line)) {
+            line = TrimBlanks(line);
+            if (StartsWithKeyword(line, keyword)) return true;
+        }
+        return false;
+    };
+    bool complete = false;
+    do {
+        if (!seek("VER")) break;
+        mVersion = LeadingInt16(NumberText::Mid(line, 3));
+        if (!seek("XDIM ")) break;
+        mX_Size = LeadingInt16(NumberText::Mid(line, 5));
+        if (!seek("YDIM ")) break;
+        mY_Size = LeadingInt16(NumberText::Mid(line, 5));
+        if (!seek("BLOCKS")) break;
+        bool ended = false;
+        while (!ended && lines.Next(line)) {
+            QByteArrayView text = TrimBlanks(line);
+            qsizetype blank = text.indexOf(' ');
+            if (blank <= 0) continue;
+            int16_t x = LeadingInt16(NumberText::Left(text, blank));
+            QByteArrayView rest = TrimBlanks(NumberText::Mid(text, blank + 1));
+            blank = rest.indexOf(' ');
+            if (blank <= 0) continue;
+            int16_t y = LeadingInt16(NumberText::Left(rest, blank));
+            int16_t type = LeadingInt16(NumberText::Mid(rest, blank + 1));
+            if (x < 0 || y < 0 || type < 0) {
+                ended = true;
+            } else {
+                mBlocks.Add(x, y, type);
+            }
+        }
+        if (!ended || !seek("STARTPOINTS")) break;
+        while (lines.Next(line)) {
+            QByteArrayView text = TrimBlanks(line);
+            qsizetype blank = text.indexOf(' ');
+            if (blank <= 0) continue;
+            int16_t x = LeadingInt16(NumberText::Left(text, blank));
+            int16_t y = LeadingInt16(NumberText::Mid(text, blank + 1));
+            if (x < 0 || y < 0) {
+                complete = true;
+                break;
+            }
+            mStartPoints.Add(x, y);
+        }
+    } while (false);
+    mUndoJournal.clear();
+    mRedoJournal.clear();
+    mChanged = false;
+    if (!complete) {
+        mPrompt->Message(TruncatedMessage(), AppInfo::kTitle, Prompt::Icon::Warning);
+        return ReadResult::Truncated;
+    }
+    return ReadResult::Read;
+}

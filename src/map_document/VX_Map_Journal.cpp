@@ -1,0 +1,109 @@
+// The undo and redo journals: fixed-width 10-character records, newest first.
+#include "AppInfo.h"
+#include "MapChangeScope.h"
+#include "NumberText.h"
+#include "VX_Map.h"
+
+namespace {
+
+constexpr int kRecord = 10;
+constexpr int kKeep = 500;  // older characters kept behind a new record
+
+// A number in a fixed-width field with leading zeros; empty when it does not fit.
+QString Field(int value, int width) {
+    QString digits = QString::number(std::abs(value)).rightJustified(value < 0 ? width - 1 : width,
+                                                                    QLatin1Char('0'));
+    if (value < 0) digits.prepend(QLatin1Char('-'));
+    return digits.size() == width ? digits : QString();
+}
+
+struct Record {
+    QString code;
+    int x = 0;
+    int y = 0;
+    int type = 0;
+};
+
+Record ReadRecord(const QString& journal) {
+    Record r;
+    QStringView text(journal);
+    r.code = text.left(2).toString();
+    r.x = NumberText::LeadingInt16(text.mid(2, 3));
+    r.y = NumberText::LeadingInt16(text.mid(5, 3));
+    r.type = NumberText::LeadingInt16(text.mid(8, 2));
+    return r;
+}
+
+}  // namespace
+
+void VX_Map::PushUndo(const char* code, int X, int Y, int type) {
+    QString x = Field(X, 3);
+    QString y = Field(Y, 3);
+    QString t = Field(type, 2);
+    // An edit whose numbers do not fit the record (only possible on maps read
+    // from odd files) is not journaled: a clipped record would undo the wrong thing.
+    if (x.isEmpty() || y.isEmpty() || t.isEmpty()) return;
+    mUndoJournal = QLatin1String(code) + x + y + t + mUndoJournal.left(kKeep);
+}
+
+// Carries out one record on the lists directly: no checks, no journal records.
+void VX_Map::ApplyRecord(QString& record, bool undo) {
+    Record r = ReadRecord(record);
+    const bool add = (r.code == QLatin1String("DB") || r.code == QLatin1String("DS")) == undo;
+    if (r.code == QLatin1String("AB") || r.code == QLatin1String("DB")) {
+        if (add) {
+            mBlocks.Add(static_cast<int16_t>(r.x), static_cast<int16_t>(r.y),
+                        static_cast<int16_t>(r.type));
+        } else {
+            mBlocks.Remove(r.x, r.y);
+        }
+    } else if (r.code == QLatin1String("AS") || r.code == QLatin1String("DS")) {
+        if (add) {
+            mStartPoints.Add(static_cast<int16_t>(r.x), static_cast<int16_t>(r.y));
+        } else {
+            mStartPoints.Remove(r.x, r.y);
+        }
+    } else if (r.code == QLatin1String("CS")) {
+        // The record always holds the size the map does not have: swap them.
+        QString x = Field(mX_Size, 3);
+        QString y = Field(mY_Size, 3);
+        if (!x.isEmpty() && !y.isEmpty()) record.replace(2, 6, x + y);
+        mX_Size = static_cast<int16_t>(r.x);
+        mY_Size = static_cast<int16_t>(r.y);
+    } else {
+        mPrompt->Beep();
+    }
+    NotifyChanged();
+}
+
+void VX_Map::Undo() {
+    MapChangeScope scope(*this);
+    QString record = mUndoJournal.left(kRecord);
+    ApplyRecord(record, true);
+    mRedoJournal = record + mRedoJournal.left(kKeep);
+    mUndoJournal.remove(0, kRecord);
+    mChanged = !mUndoJournal.isEmpty();
+}
+
+void VX_Map::Redo() {
+    MapChangeScope scope(*this);
+    QString record = mRedoJournal.left(kRecord);
+    ApplyRecord(record, false);
+    mUndoJournal = record + mUndoJournal;
+    mRedoJournal.remove(0, kRecord);
+    mChanged = true;
+}
+
+QString VX_Map::RecordText(const QString& journal) {
+    Record r = ReadRecord(journal);
+    const QString at = QString::number(r.x) + QLatin1Char(',') + QString::number(r.y);
+    if (r.code == QLatin1String("AB")) return QStringLiteral("Block Add @") + at;
+    if (r.code == QLatin1String("DB")) return QStringLiteral("Block Delete @") + at;
+    if (r.code == QLatin1String("AS") || r.code == QLatin1String("DS")) {
+        return QStringLiteral("Start Point @") + at;
+    }
+    if (r.code == QLatin1String("CS")) {
+        return QStringLiteral("Change Size (%1x%2)").arg(r.x).arg(r.y);
+    }
+    return QString();
+}
