@@ -1,0 +1,49 @@
+#include "MapPicture.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "AppInfo.h"
+#include "PictureSurface.h"
+#include "VX_Map.h"
+
+namespace MapPicture {
+
+QImage Full(const VX_Map& map) {
+    PictureSurface surface(AppInfo::Twips::PerPixelX, AppInfo::Twips::PerPixelY);
+    map.Draw2d(surface, true);
+    return surface.Image();
+}
+
+QImage Scaled(const QImage& full, int divisor) {
+    if (divisor != 1 && divisor != 2 && divisor != 4) return QImage();
+    if (divisor == 1) return full;
+    int w = qMax(1, full.width() / divisor);
+    int h = qMax(1, full.height() / divisor);
+    return full.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+bool Save(const QImage& picture, const QString& path, QString& errorText) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char* format = suffix == QLatin1String("png") ? "PNG" : "BMP";
+    // Written whole or not at all: an old picture is never left half replaced.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorText = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (!writer.write(picture)) {
+        errorText = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        errorText = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace MapPicture
