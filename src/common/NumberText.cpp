@@ -172,7 +172,7 @@ int32_t ToInt32(double value) {
     return static_cast<int32_t>(r);
 }
 
-std::optional<int64_t> WholeNumber(QStringView text, int64_t min, int64_t max) {
+std::optional<double> NumberValue(QStringView text) {
     QByteArray latin = TrimBlanks(text).toLatin1();
     if (latin.isEmpty()) return std::nullopt;
     // The whole text must be one number: no blanks inside, nothing after it.
@@ -198,8 +198,13 @@ std::optional<int64_t> WholeNumber(QStringView text, int64_t min, int64_t max) {
         if (!digit) return std::nullopt;
     }
     if (!c.AtEnd()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
-    double r = std::nearbyint(value);
+    return value;
+}
+
+std::optional<int64_t> WholeNumber(QStringView text, int64_t min, int64_t max) {
+    std::optional<double> value = NumberValue(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    double r = std::nearbyint(*value);
     if (r < static_cast<double>(min) || r > static_cast<double>(max)) return std::nullopt;
     return static_cast<int64_t>(r);
 }
@@ -232,15 +237,16 @@ QString Money(double value) {
 }
 
 QString NextToken(QString& sText) {
-    QStringView text = TrimBlanks(sText);
-    qsizetype blank = text.indexOf(QLatin1Char(' '));
+    // Only the first blank of the text as it stands separates: a text that
+    // begins with a blank gives an empty word.
+    qsizetype blank = sText.indexOf(QLatin1Char(' '));
     QString word;
     QString rest;
     if (blank < 0) {
-        word = text.toString();
+        word = TrimBlanks(sText).toString();
     } else {
-        word = text.left(blank).toString();
-        rest = TrimBlanks(text.mid(blank + 1)).toString();
+        word = TrimBlanks(QStringView(sText).left(blank)).toString();
+        rest = TrimBlanks(QStringView(sText).mid(blank + 1)).toString();
     }
     sText = rest;
     return word;

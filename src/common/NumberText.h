@@ -26,6 +26,10 @@ int32_t ToInt32(double value);
 inline int16_t LeadingInt16(QByteArrayView text) { return ToInt16(LeadingValue(text)); }
 inline int16_t LeadingInt16(QStringView text) { return ToInt16(LeadingValue(text)); }
 
+// The text as a whole (blanks around it allowed) read as a number, neither
+// rounded nor range-checked (it may be infinite); nullopt when it is not a number.
+std::optional<double> NumberValue(QStringView text);
+
 // The text as a whole (blanks around it allowed) read as a number, rounded
 // half to even; nullopt when it is not a number or does not fit [min, max].
 std::optional<int64_t> WholeNumber(QStringView text, int64_t min, int64_t max);
@@ -36,8 +40,9 @@ std::optional<int32_t> WholeInt32(QStringView text);
 // digits; 0 shows as "$" alone; a negative value has "-" before the "$".
 QString Money(double value);
 
-// Cuts the first blank-delimited word off sText and returns it; the word and
-// the rest left in sText are both trimmed of blanks.
+// Cuts the text before the first blank off sText and returns it; the word and
+// the rest left in sText are both trimmed of blanks. A text that begins with a
+// blank gives an empty word.
 QString NextToken(QString& sText);
 
 // Safe substrings of 8-bit text, clamped like QString::mid and QString::left.
