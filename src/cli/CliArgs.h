@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line of ridudo-cli: a command, its operands and the options
+// that may stand anywhere after the program name.
+struct CliArgs {
+    QString command;
+    QStringList operands;
+    QString dataDir;  // --data-dir DIR; empty: the program's own DATA folder
+    QString mapDir;   // --map-dir DIR
+    QString scale;    // --scale full|half|quarter
+    bool json = false;
+    bool help = false;
+    QString error;  // set when the arguments cannot be understood
+
+    static CliArgs Parse(const QStringList& arguments);
+};

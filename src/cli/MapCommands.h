@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextStream>
+
+#include "CliArgs.h"
+
+// The map commands of ridudo-cli. Each returns the exit status: 0 success,
+// 1 the maps have errors or the output could not be written, 2 bad arguments
+// or an input that cannot be read.
+namespace MapCommands {
+
+int Check(const CliArgs& args, QTextStream& out, QTextStream& err);
+int Render(const CliArgs& args, QTextStream& out, QTextStream& err);
+int Resave(const CliArgs& args, QTextStream& out, QTextStream& err);
+int Info(const CliArgs& args, QTextStream& out, QTextStream& err);
+
+}  // namespace MapCommands

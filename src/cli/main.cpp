@@ -1,0 +1,93 @@
+// ridudo-cli: checks, previews and rewrites maps and scenarios without a window.
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "CliArgs.h"
+#include "MapCommands.h"
+#include "ScenarioCommands.h"
+
+namespace {
+
+const char kHelp[] = R"(Usage: ridudo-cli [--data-dir DIR] COMMAND ...
+
+Commands:
+  check MAP...
+      Prints the map check report of each map, as the editor shows it. With
+      several maps, each report stands under a line naming its file.
+      Exit status: 0 when every map reports "No errors found.", 1 when any map
+      has errors, 2 when a file cannot be read or the arguments are wrong.
+  render MAP OUT [--scale full|half|quarter]
+      Writes the map's picture, as the editor's picture export does: the whole
+      drawing with start point numbers, at full (default), half or quarter
+      scale. OUT ending in .bmp gives a Windows bitmap, .png a PNG.
+  resave IN.map OUT.map
+      Reads the map and writes it back through the map writer, with its checks
+      and backup rule. A refused save prints the reason and exits 1.
+  resave IN.sce OUT.sce [--map-dir DIR]
+      Reads the scenario and writes it back through the scenario writer.
+  info MAP --json
+      Prints the map as JSON: version, xSize, ySize, blocks ([x, y, type] in
+      list order), startPoints ([x, y] in list order) and check (the report).
+  scenario SCE --json [--map-dir DIR]
+      Prints the scenario as JSON, with its map read from DIR (default: the
+      scenario file's folder).
+
+Options:
+  --data-dir DIR   read the block catalogue RU_RIDUDO.DAT and its pictures from
+                   DIR instead of the program's own DATA folder
+  --help           this text
+
+Messages that the editor would show in a box go to standard error.
+)";
+
+bool IsScenario(const QString& path) { return path.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive); }
+
+int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
+    if (!args.error.isEmpty()) {
+        err << "ridudo-cli: " << args.error << "; see ridudo-cli --help\n";
+        return 2;
+    }
+    if (args.help) {
+        out << kHelp;
+        return 0;
+    }
+    const QString& c = args.command;
+    if (c == QLatin1String("check")) return MapCommands::Check(args, out, err);
+    if (c == QLatin1String("render")) return MapCommands::Render(args, out, err);
+    if (c == QLatin1String("info")) return MapCommands::Info(args, out, err);
+    if (c == QLatin1String("resave")) {
+        if (args.operands.size() == 2 && IsScenario(args.operands[0])) {
+            return ScenarioCommands::Resave(args.operands[0], args.operands[1], args.mapDir,
+                                            args.dataDir, out, err);
+        }
+        return MapCommands::Resave(args, out, err);
+    }
+    if (c == QLatin1String("scenario")) {
+        if (args.operands.size() != 1 || !args.json) {
+            err << "ridudo-cli: usage: scenario SCE --json [--map-dir DIR]\n";
+            return 2;
+        }
+        return ScenarioCommands::Json(args.operands[0], args.mapDir, args.dataDir, out, err);
+    }
+    if (c.isEmpty()) {
+        err << kHelp;
+    } else {
+        err << "ridudo-cli: unknown command " << c << "; see ridudo-cli --help\n";
+    }
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No window and no display: the drawing only needs fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int status = Run(CliArgs::Parse(QCoreApplication::arguments()), out, err);
+    out.flush();
+    err.flush();
+    return status;
+}

@@ -1,0 +1,234 @@
+// Runs the real ridudo-cli on maps made in a temporary folder, with a small
+// catalogue of its own, and checks exit status, output and written files.
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AppInfo.h"
+#include "BlockInfo.h"
+#include "MapPicture.h"
+#include "Prompt.h"
+#include "VX_Map.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray Crlf(const QStringList& lines) { return (lines.join(QLatin1String("\r\n")) + "\r\n").toLatin1(); }
+
+// A 32 x 32 map tiled by 4 x 4 blocks of type 12 (start point cell at +1,+2),
+// with start points on the first two blocks.
+QByteArray TiledMap(int startPoints = 2, bool hole = false) {
+    QStringList lines{"VER03", "", "XDIM 32", "YDIM 32", "", "BLOCKS"};
+    for (int y = 0; y < 32; y += 4) {
+        for (int x = 0; x < 32; x += 4) {
+            if (hole && x == 0 && y == 0) continue;
+            lines << QString::asprintf("%4d%4d%4d", x, y, 12);
+        }
+    }
+    lines << "  -1  -1  -1" << "" << "STARTPOINTS";
+    for (int i = 0; i < startPoints; ++i) lines << QString::asprintf("%4d%4d", 4 * i + 1, 2);
+    lines << "  -1  -1" << "" << "' test map";
+    return Crlf(lines);
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    QString mData;
+
+    QString Path(const QString& name) const { return mDir.filePath(name); }
+
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile f(Path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    Result Run(QStringList args, bool withData = true) {
+        if (withData) args << "--data-dir" << mData;
+        QProcess p;
+        p.start(QStringLiteral(RIDUDO_BIN_DIR "/ridudo-cli"), args);
+        p.waitForFinished(60000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mDir.isValid());
+        mData = Path("DATA");
+        QVERIFY(QDir().mkpath(mData));
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 40));
+        QVERIFY(picture.save(mData + "/B12.BMP", "BMP"));
+        picture.fill(qRgb(40, 40, 200));
+        QVERIFY(picture.save(mData + "/B34.BMP", "BMP"));
+        Write("DATA/RU_RIDUDO.DAT", Crlf({"' test catalogue", "VER 3", "12S,4,4,0102,B12.BMP",
+                                          "34,4,4,,B34.BMP"}));
+        Write("good.map", TiledMap());
+        Write("bad.map", TiledMap(1, true));
+    }
+
+    void check_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("clean map") << QStringList{"good.map"} << 0 << "No errors found.\n" << "";
+        QTest::newRow("map with errors")
+            << QStringList{"bad.map"} << 1
+            << "Errors found:\nInvalid start point @1,2\nInvalid number of start points (1)\nHole in "
+               "map @0,0\nHole in map @1,0\n"
+            << "";
+        QTest::newRow("missing file") << QStringList{"none.map"} << 2 << "" << "cannot read";
+        QTest::newRow("no map") << QStringList{} << 2 << "" << "at least one map";
+        QTest::newRow("several maps")
+            << QStringList{"good.map", "bad.map"} << 1 << "==> %1/good.map <==\nNo errors found.\n==> %1/bad.map <==\nErrors found:"
+            << "";
+        QTest::newRow("one unreadable among several wins")
+            << QStringList{"bad.map", "none.map"} << 2 << "==> %1/bad.map <==\nErrors found:"
+            << "cannot read";
+    }
+
+    void check() {
+        QFETCH(QStringList, files);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QStringList args{"check"};
+        for (const QString& f : files) args << Path(f);
+        Result r = Run(args);
+        QCOMPARE(r.status, status);
+        const QString expected = QString(out).replace("%1", mDir.path());
+        QVERIFY2(r.out.left(expected.size()) == expected, qPrintable(r.out));
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    }
+
+    void infoJson() {
+        Result r = Run({"info", Path("good.map"), "--json"});
+        QCOMPARE(r.status, 0);
+        QJsonObject info = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(info["version"].toInt(), 3);
+        QCOMPARE(info["xSize"].toInt(), 32);
+        QCOMPARE(info["ySize"].toInt(), 32);
+        QJsonArray blocks = info["blocks"].toArray();
+        QCOMPARE(blocks.size(), 64);
+        QCOMPARE(blocks[1].toArray(), (QJsonArray{4, 0, 12}));
+        QCOMPARE(info["startPoints"].toArray(), (QJsonArray{QJsonArray{1, 2}, QJsonArray{5, 2}}));
+        QCOMPARE(info["check"].toString(), QString("No errors found."));
+    }
+
+    void infoNeedsJson() { QCOMPARE(Run({"info", Path("good.map")}).status, 2); }
+
+    void render_data() {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("default is full") << "" << 1 << "bmp";
+        QTest::newRow("full") << "full" << 1 << "bmp";
+        QTest::newRow("half") << "half" << 2 << "bmp";
+        QTest::newRow("quarter") << "quarter" << 4 << "bmp";
+        QTest::newRow("png") << "half" << 2 << "png";
+    }
+
+    // The written picture equals the drawing the editor's export writes.
+    void render() {
+        QFETCH(QString, scale);
+        QFETCH(int, divisor);
+        QFETCH(QString, suffix);
+        const QString out = Path(QStringLiteral("picture-%1.%2").arg(divisor).arg(suffix));
+        QStringList args{"render", Path("good.map"), out};
+        if (!scale.isEmpty()) args << "--scale" << scale;
+        Result r = Run(args);
+        QCOMPARE(r.status, 0);
+        QImage written(out, suffix == "bmp" ? "BMP" : "PNG");
+        QVERIFY(!written.isNull());
+        SilentPrompt prompt;
+        VX_Map map(BlockInfo::Load(mData), prompt);
+        map.ReadFile(Path("good.map"));
+        QImage expected = MapPicture::Scaled(MapPicture::Full(map), divisor);
+        QCOMPARE(written.size(), expected.size());
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+        // 32 cells of 4 pixels, 4 pixels of margin left and top, 6 right and bottom.
+        QCOMPARE(written.width(), 138 / divisor);
+    }
+
+    void renderRefusesBadArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown scale") << QStringList{"render", "good.map", "x.bmp", "--scale", "tiny"};
+        QTest::newRow("unknown format") << QStringList{"render", "good.map", "x.gif"};
+        QTest::newRow("missing output") << QStringList{"render", "good.map"};
+    }
+
+    void renderRefusesBadArguments() {
+        QFETCH(QStringList, args);
+        args[1] = Path(args[1]);
+        QCOMPARE(Run(args).status, 2);
+    }
+
+    void resaveRoundTrip() {
+        Result r = Run({"resave", Path("good.map"), Path("copy.map")});
+        QCOMPARE(r.status, 0);
+        QFile copy(Path("copy.map"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QByteArray bytes = copy.readAll();
+        QByteArray original = TiledMap();
+        // Everything but the closing comment line is the same.
+        QCOMPARE(bytes.left(bytes.lastIndexOf("'")), original.left(original.lastIndexOf("'")));
+    }
+
+    void resaveRefusedPrintsTheMessage() {
+        Write("one-start.map", TiledMap(1));
+        Result r = Run({"resave", Path("one-start.map"), Path("never.map")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("Error saving file: -2147221500 = There are too few starting points."),
+                 qPrintable(r.err));
+        QVERIFY(!QFile::exists(Path("never.map")));
+    }
+
+    void missingCatalogue() {
+        Result r = Run({"check", Path("good.map"), "--data-dir", Path("nowhere")}, false);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("RU_RIDUDO.DAT"), qPrintable(r.err));
+    }
+
+    void usage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("no command") << QStringList{} << 2;
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
+        QTest::newRow("unknown option") << QStringList{"check", "--fast"} << 2;
+        QTest::newRow("option without value") << QStringList{"check", "x.map", "--data-dir"} << 2;
+    }
+
+    void usage() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        Result r = Run(args, false);
+        QCOMPARE(r.status, status);
+        if (status == 0) {
+            for (const char* command : {"check", "render", "resave", "info", "scenario", "--data-dir"}) {
+                QVERIFY(r.out.contains(QLatin1String(command)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
