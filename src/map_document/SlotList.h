@@ -182,8 +182,10 @@ private:
     // Fenwick tree of the live flags, sized to a capacity.
     void RebuildTree(size_t capacity) {
         mTree.assign(capacity, 0);
-        for (size_t i = 0; i < mAlive.size(); ++i) {
-            mTree[i] += mAlive[i];
+        // Every node passes its sum on, also those past the last slot: they
+        // still collect the counts of earlier slots for their own parents.
+        for (size_t i = 0; i < capacity; ++i) {
+            if (i < mAlive.size()) mTree[i] += mAlive[i];
             size_t parent = i | (i + 1);
             if (parent < capacity) mTree[parent] += mTree[i];
         }
