@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "BlockInfo.h"
+#include "ScenarioError.h"
+#include "VX_Map.h"
+#include "cConditions.h"
+#include "cPlayers.h"
+#include "cUnits.h"
+
+class Prompt;
+
+// The scenario document: title, plot texts, funds, players, units, victory
+// conditions and the map it names, with the reading and writing of .sce files.
+// Errors go to the caller as ScenarioError; messages to the user go through
+// the prompt.
+class VX_Scenario {
+public:
+    static constexpr int kTextCount = 6;
+    // Scenario files larger than this are refused rather than read into memory.
+    static constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024;
+
+    // What became of the map the scenario names when the file was read.
+    enum class MapLoad { NotRead, Read, Truncated, Unreadable, Refused };
+
+    // The catalogue goes to the document's map; the prompt carries the map
+    // reader's messages and the one-unit-per-cell message.
+    VX_Scenario(BlockInfo catalogue, Prompt& prompt);
+    ~VX_Scenario();
+    VX_Scenario(const VX_Scenario&) = delete;
+    VX_Scenario& operator=(const VX_Scenario&) = delete;
+
+    QString FileName = QStringLiteral("Untitled.sce");
+    QString ScenarioName = QStringLiteral("<untitled>");
+    QString MapName = QStringLiteral("NewEqualFour.map");
+    bool RandomStart = false;
+    bool Saved = false;
+    cPlayers Players;
+    cConditions Conditions;
+    cUnits Units;
+
+    int32_t StartFunds() const { return mStartFunds; }
+    void SetStartFunds(int32_t NewStartingFund);
+    // Plot text 0..5; empty text for any other index, where writes are ignored.
+    QString MapText(int nIndex) const;
+    void SetMapText(int nIndex, const QString& TextVal);
+    static QString TextKeyword(int nIndex);
+    static QString DefaultText(int nIndex);
+
+    // The scenario's map; null only when a caller has taken it away.
+    VX_Map* Map() const { return mMap.get(); }
+    void SetMap(std::unique_ptr<VX_Map> map);
+    MapLoad MapLoadResult() const { return mMapLoad; }
+    // True when a map name stays inside the map folder: no folder part, no
+    // drive, not "." or "..".
+    static bool IsPlainFileName(const QString& name);
+
+    // Reads the scenario from FilePath, then its map from MapFolder (the
+    // current folder when empty). Throws ScenarioError; what was read before
+    // the error stays, the map is not read and Saved stays false.
+    void ReadFile(const QString& FilePath, const QString& MapFolder);
+    // Reads the scenario from the text of a file (FileName is not changed).
+    void ReadText(const QByteArray& text, const QString& MapFolder);
+    // Writes the scenario to sFile, through a temporary file renamed into
+    // place after the backup rule. Throws ScenarioError for errors 1, 5 and 6
+    // and when the file system fails; Saved becomes true only on success.
+    void SaveScenario(const QString& sFile);
+    // The text SaveScenario writes.
+    QByteArray FileText() const;
+
+    // Comment line the writer ends the file with.
+    static QByteArray CommentLine();
+
+private:
+    class Reader;
+    void LoadMap(const QString& MapFolder);
+
+    Prompt* mPrompt;
+    BlockInfo mCatalogue;
+    std::unique_ptr<VX_Map> mMap;
+    int32_t mStartFunds = 200000;
+    std::array<QString, kTextCount> mTexts;
+    MapLoad mMapLoad = MapLoad::NotRead;
+};

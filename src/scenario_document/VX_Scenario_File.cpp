@@ -1,0 +1,393 @@
+// The scenario file: the game's plain-text .sce format.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cmath>
+#include <unordered_map>
+
+#include "AppInfo.h"
+#include "NumberText.h"
+#include "Prompt.h"
+#include "Scenarios.h"
+#include "VX_Scenario.h"
+
+namespace {
+
+const char kCrLf[] = "\r\n";
+
+// Writing order of the plot texts, by index.
+const int kTextOrder[VX_Scenario::kTextCount] = {0, 4, 1, 2, 3, 5};
+
+// Blanks at both ends removed; a leading "{" and then a trailing "}" dropped.
+QString StripBraces(QStringView text) {
+    QStringView s = NumberText::TrimBlanks(text);
+    if (s.startsWith(QLatin1Char('{'))) s = s.mid(1);
+    if (s.endsWith(QLatin1Char('}'))) s.chop(1);
+    return s.toString();
+}
+
+// The error of a token that must be a whole number and is not one.
+enum class Whole { Ok, NotNumber, Overflow };
+
+Whole ToWhole(const QString& token, int64_t min, int64_t max, int64_t& value) {
+    std::optional<double> number = NumberText::NumberValue(token);
+    if (!number) return Whole::NotNumber;
+    std::optional<int64_t> whole = NumberText::WholeNumber(token, min, max);
+    if (!whole) return Whole::Overflow;
+    value = *whole;
+    return Whole::Ok;
+}
+
+[[noreturn]] void RaiseConversion(Whole result) {
+    if (result == Whole::Overflow) throw ScenarioError(ScenarioError::kOverflow, "Overflow");
+    throw ScenarioError(ScenarioError::kTypeMismatch, "Type mismatch");
+}
+
+// A token that must be a whole number of the field's range.
+int64_t Required(const QString& token, int64_t min, int64_t max) {
+    int64_t value = 0;
+    Whole result = ToWhole(token, min, max, value);
+    if (result != Whole::Ok) RaiseConversion(result);
+    return value;
+}
+
+int32_t Required32(const QString& token) {
+    return int32_t(Required(token, INT32_MIN, INT32_MAX));
+}
+int16_t Required16(const QString& token) {
+    return int16_t(Required(token, INT16_MIN, INT16_MAX));
+}
+
+// A token that may be something else than a number: nullopt then. A number
+// too large for 32 bits is still a conversion error.
+std::optional<int32_t> Tolerated32(const QString& token) {
+    int64_t value = 0;
+    Whole result = ToWhole(token, INT32_MIN, INT32_MAX, value);
+    if (result == Whole::NotNumber) return std::nullopt;
+    if (result == Whole::Overflow) RaiseConversion(result);
+    return int32_t(value);
+}
+
+// The number and description of a failed file operation, numbered as the
+// map writer numbers them.
+ScenarioError FileFailure(int error, const QString& description) {
+    long number = ScenarioError::kFileAccess;
+    if (error == ENOENT || error == ENOTDIR) number = 76;
+    if (error == EACCES || error == EPERM || error == EROFS) number = 70;
+    if (error == ENOSPC || error == EDQUOT) number = 61;
+    return ScenarioError(number, description);
+}
+
+bool SameKeyword(QByteArrayView keyword, const char* upper) {
+    const qsizetype n = qsizetype(std::strlen(upper));
+    if (keyword.size() != n) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        char c = keyword[i];
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// One pass over a scenario file's text into the document.
+class VX_Scenario::Reader {
+public:
+    Reader(VX_Scenario& doc, const QByteArray& text) : mDoc(doc), mText(text) {}
+
+    void Run() {
+        const qsizetype size = mText.size();
+        qsizetype p = 0;
+        while (p < size) {
+            const qsizetype cr = mText.indexOf('\r', p);
+            if (cr < 0) break;  // a last line without CR is not read
+            const qsizetype blank = NextBlank(p);
+            QByteArrayView keyword;
+            QByteArrayView value;
+            if (blank >= 0 && blank < cr) {
+                keyword = QByteArrayView(mText).sliced(p, blank - p);
+                value = QByteArrayView(mText).sliced(blank + 1, cr - blank - 1);
+            } else if (blank >= 0) {
+                keyword = QByteArrayView(mText).sliced(p, cr - p);
+            }
+            keyword = NumberText::TrimBlanks(keyword);
+            value = NumberText::TrimBlanks(value);
+            p = cr + 2;
+            const int text = TextIndex(keyword);
+            if (text >= 0) {
+                p = ReadTextBlock(text, blank);
+            } else {
+                Dispatch(keyword, value);
+            }
+        }
+    }
+
+private:
+    // The first blank at or after p; the answer is kept, so a text with few
+    // blanks is not searched again for every line.
+    qsizetype NextBlank(qsizetype p) {
+        if (mBlank == kUnknown || (mBlank >= 0 && mBlank < p)) mBlank = mText.indexOf(' ', p);
+        return mBlank;
+    }
+
+    static int TextIndex(QByteArrayView keyword) {
+        for (int i = 0; i < kTextCount; ++i) {
+            if (SameKeyword(keyword, kTextKeywords[i])) return i;
+        }
+        return -1;
+    }
+
+    // The block runs from after the blank that follows the keyword to the next
+    // "}", across line ends. Returns where reading goes on.
+    qsizetype ReadTextBlock(int index, qsizetype blank) {
+        const qsizetype start = blank + 1;
+        const qsizetype close = mText.indexOf('}', start);
+        if (close < 0) {
+            throw ScenarioError(ScenarioError::kInputPastEnd,
+                                QStringLiteral("Input past end of file: the %1 text has no "
+                                               "closing \"}\".")
+                                    .arg(TextKeyword(index)));
+        }
+        const QString block =
+            QString::fromLatin1(QByteArrayView(mText).sliced(start, close - start + 1));
+        mDoc.mTexts[static_cast<std::size_t>(index)] = StripBraces(block);
+        return close + 2;
+    }
+
+    void Dispatch(QByteArrayView keyword, QByteArrayView bytes) {
+        if (keyword.isEmpty()) return;
+        const QString value = QString::fromLatin1(bytes);
+        if (SameKeyword(keyword, "FUNDS")) {
+            mDoc.mStartFunds = Required32(value);
+        } else if (SameKeyword(keyword, "MAP")) {
+            mDoc.MapName = value;
+        } else if (SameKeyword(keyword, "RANDOM")) {
+            mDoc.RandomStart = value == QLatin1String("1");
+        } else if (SameKeyword(keyword, "PLAYER")) {
+            ReadPlayerEntry(value);
+        } else if (SameKeyword(keyword, "BRIBEADVANCE")) {
+            ReadBribeEntry(value);
+        } else if (SameKeyword(keyword, "ALLIANCE")) {
+            ReadAllianceEntry(value);
+        } else if (SameKeyword(keyword, "VCOND")) {
+            ReadConditionEntry(value);
+        } else if (SameKeyword(keyword, "UNIT")) {
+            ReadUnitEntry(value);
+        } else if (SameKeyword(keyword, "SCENARIONAME")) {
+            mDoc.ScenarioName = StripBraces(value);
+        }
+    }
+
+    cPlayers::Ptr Player(int32_t pid) const {
+        auto it = mPlayers.find(pid);
+        return it == mPlayers.end() ? nullptr : it->second;
+    }
+
+    void ReadPlayerEntry(QString value) {
+        const int32_t pid = Tolerated32(NumberText::NextToken(value)).value_or(0);
+        if (Player(pid)) throw ScenarioError::Object(9);
+        auto player = std::make_shared<cPlayer>();
+        player->InitPlayer(pid);
+        if (auto type = Tolerated32(NumberText::NextToken(value))) player->PlayerType = *type;
+        player->HQ = NumberText::NextToken(value) == QLatin1String("1");
+        if (!value.isEmpty()) player->PlayerName = value;
+        mPlayers.emplace(pid, player);
+        mDoc.Players.Add(player);
+        mDoc.Saved = false;
+    }
+
+    void ReadBribeEntry(QString value) {
+        const cPlayers::Ptr player = Player(Required32(NumberText::NextToken(value)));
+        if (!player) throw ScenarioError::Object(8);
+        const std::optional<int32_t> target = Tolerated32(NumberText::NextToken(value));
+        const std::optional<int32_t> iou = Tolerated32(NumberText::NextToken(value));
+        const std::optional<int32_t> dollars = Tolerated32(NumberText::NextToken(value));
+        // A target outside 1..4 names no pair of the bribe information: the
+        // line's numbers are left out.
+        if (target && *target >= 1 && *target <= Scenarios::kBribeTargets) {
+            if (iou) player->SetBribeInfo(2 * *target - 2, *iou);
+            if (dollars) player->SetBribeInfo(2 * *target - 1, *dollars);
+        }
+        mDoc.Saved = false;
+    }
+
+    void ReadAllianceEntry(QString value) {
+        const int32_t pid = Required32(NumberText::NextToken(value));
+        const int32_t ally = Required32(NumberText::NextToken(value));
+        const cPlayers::Ptr player = Player(pid);
+        if (!player || !Player(ally)) throw ScenarioError::Object(7);
+        player->Ally = ally;
+        mDoc.Saved = false;
+    }
+
+    // Type and player that are not numbers keep their defaults, without error.
+    static std::optional<int32_t> Lenient32(const QString& token) {
+        return NumberText::WholeInt32(token);
+    }
+
+    void ReadConditionEntry(QString value) {
+        auto condition = std::make_shared<cCondition>();
+        if (auto type = Lenient32(NumberText::NextToken(value))) condition->VictoryType = *type;
+        if (auto pid = Lenient32(NumberText::NextToken(value))) condition->PID = *pid;
+        if (const cPlayers::Ptr player = Player(condition->PID)) {
+            condition->PlayerName = player->PlayerName;
+        }
+        // The array holds eight values; any further ones are dropped.
+        for (int i = 0; i < cCondition::kParmCount && !value.isEmpty(); ++i) {
+            double number = NumberText::LeadingValue(NumberText::NextToken(value));
+            // A value too large for a double reads as 0, so it can be written again.
+            condition->SetParms(i, std::isfinite(number) ? number : 0.0);
+        }
+        mDoc.Conditions.Add(condition);
+        mDoc.Saved = false;
+    }
+
+    void ReadUnitEntry(QString value) {
+        auto unit = std::make_shared<cUnit>();
+        unit->UnitType = Required16(NumberText::NextToken(value));
+        unit->Owner = Required16(NumberText::NextToken(value));
+        unit->X = Required16(NumberText::NextToken(value));
+        unit->Y = Required16(NumberText::NextToken(value));
+        unit->Salary = NumberText::NextToken(value) == QLatin1String("1");
+        unit->Stationary = NumberText::NextToken(value) == QLatin1String("1");
+        unit->UnitName = value;
+        // The map is read after the file, so its size is not known here.
+        mDoc.Units.Add(unit);
+        mDoc.Saved = false;
+    }
+
+    static constexpr qsizetype kUnknown = -2;
+    static constexpr const char* kTextKeywords[kTextCount] = {
+        "STORYTEXT", "OBJECTIVETEXT", "SUCCESSTEXT", "FAILURETEXT", "TIPTEXT", "COMMENTTEXT"};
+
+    VX_Scenario& mDoc;
+    const QByteArray& mText;
+    qsizetype mBlank = kUnknown;
+    std::unordered_map<int32_t, cPlayers::Ptr> mPlayers;
+};
+
+void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder) {
+    FileName = FilePath.mid(FilePath.lastIndexOf(QLatin1Char('/')) + 1);
+    Saved = false;
+    if (QFileInfo(FilePath).isDir()) {
+        throw ScenarioError(ScenarioError::kFileAccess, QStringLiteral("Path/File access error"));
+    }
+    QFile file(FilePath);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(FilePath)) {
+            throw ScenarioError(ScenarioError::kFileNotFound, QStringLiteral("File not found"));
+        }
+        throw FileFailure(errno, file.errorString());
+    }
+    const QString tooLarge =
+        QStringLiteral("The file is larger than %1 MB.").arg(kMaxFileSize / (1024 * 1024));
+    if (!file.isSequential() && file.size() > kMaxFileSize) {
+        throw ScenarioError(ScenarioError::kFileAccess, tooLarge);
+    }
+    QByteArray text = file.read(kMaxFileSize + 1);
+    if (text.size() > kMaxFileSize) throw ScenarioError(ScenarioError::kFileAccess, tooLarge);
+    if (file.error() != QFileDevice::NoError) throw FileFailure(errno, file.errorString());
+    ReadText(text, MapFolder);
+}
+
+void VX_Scenario::ReadText(const QByteArray& text, const QString& MapFolder) {
+    Saved = false;
+    mMapLoad = MapLoad::NotRead;
+    Players.Clear();
+    Conditions.Clear();
+    Units.Clear();
+    for (QString& t : mTexts) t.clear();
+    Reader(*this, text).Run();
+    LoadMap(MapFolder);
+    Saved = true;
+}
+
+void VX_Scenario::LoadMap(const QString& MapFolder) {
+    if (MapName.isEmpty()) return;
+    const QString folder = MapFolder.isEmpty() ? QDir::currentPath() : MapFolder;
+    const QString path = folder + QLatin1Char('/') + MapName;
+    const QFileInfo info(path);
+    // A name from the file must not lead out of the map folder, and only a
+    // plain file is read: either is treated as a map missing from the folder.
+    if (!IsPlainFileName(MapName) || (info.exists() && !info.isFile())) {
+        mMap = std::make_unique<VX_Map>(mCatalogue, *mPrompt);
+        mPrompt->Message(VX_Map::UnreadableMessage(), AppInfo::kTitle);
+        mMapLoad = MapLoad::Refused;
+        return;
+    }
+    if (!mMap) mMap = std::make_unique<VX_Map>(mCatalogue, *mPrompt);
+    switch (mMap->ReadFile(path)) {
+        case VX_Map::ReadResult::Read:
+            mMapLoad = MapLoad::Read;
+            break;
+        case VX_Map::ReadResult::Truncated:
+            mMapLoad = MapLoad::Truncated;
+            break;
+        default:
+            mMapLoad = MapLoad::Unreadable;
+            break;
+    }
+}
+
+QByteArray VX_Scenario::CommentLine() {
+    return "' Written by RU_Ridudo " + AppInfo::kVersion.toLatin1() + " - Corvasso scenario editor";
+}
+
+QByteArray VX_Scenario::FileText() const {
+    QByteArray out;
+    auto line = [&out](const QString& text) { out += text.toLatin1() + kCrLf; };
+    out += "VOD_VER10\r\n\r\n";
+    line(QStringLiteral("FUNDS %1").arg(mStartFunds));
+    line(QStringLiteral("MAP ") + MapName);
+    line(QStringLiteral("RANDOM ") + (RandomStart ? QLatin1Char('1') : QLatin1Char('0')));
+    out += kCrLf;
+    for (const auto& player : Players) out += player->PlayerEntry().toLatin1();
+    out += kCrLf;
+    for (const auto& condition : Conditions) out += condition->Entry().toLatin1();
+    out += kCrLf;
+    for (const auto& unit : Units) out += unit->Entry().toLatin1();
+    out += kCrLf;
+    for (const auto& player : Players) {
+        if (player->Ally > 0) out += player->AllyEntry().toLatin1();
+    }
+    out += kCrLf;
+    for (const auto& player : Players) out += player->BribeEntries().toLatin1();
+    out += kCrLf;
+    line(QStringLiteral("SCENARIONAME {") + ScenarioName + QLatin1Char('}'));
+    out += kCrLf;
+    for (int index : kTextOrder) {
+        line(TextKeyword(index) + QStringLiteral(" {") + mTexts[static_cast<std::size_t>(index)] +
+             QLatin1Char('}'));
+        out += kCrLf;
+    }
+    out += CommentLine() + kCrLf;
+    out += kCrLf;
+    return out;
+}
+
+void VX_Scenario::SaveScenario(const QString& sFile) {
+    if (sFile.isEmpty()) throw ScenarioError::Object(1);
+    if (!mMap) throw ScenarioError::Object(5);
+    if (Players.Count() == 0) throw ScenarioError::Object(6);
+    const QByteArray text = FileText();
+    // Keep the oldest version this editor overwrote. A failed copy does not
+    // stop the save.
+    const QString backup = AppInfo::BackupName(sFile);
+    if (!QFileInfo::exists(backup) && QFileInfo::exists(sFile)) QFile::copy(sFile, backup);
+    // Through a temporary file renamed into place: a failure leaves the old
+    // file as it was.
+    QSaveFile file(sFile);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) throw FileFailure(errno, file.errorString());
+    if (file.write(text) != text.size() || !file.commit()) {
+        const int error = errno;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw FileFailure(error, reason);
+    }
+    Saved = true;
+}
