@@ -17,6 +17,11 @@ public:
     virtual bool OkCancel(const QString& text, const QString& title, Icon icon) = 0;
     // Yes and No; true for Yes.
     virtual bool YesNo(const QString& text, const QString& title, Icon icon) = 0;
+    // Yes and No with No as the default button, for questions where a hasty
+    // Enter must not destroy anything (overwriting a file); true for Yes.
+    virtual bool YesNoDefaultNo(const QString& text, const QString& title, Icon icon) {
+        return YesNo(text, title, icon);
+    }
     // Yes, No and Cancel.
     virtual Answer YesNoCancel(const QString& text, const QString& title, Icon icon) = 0;
     virtual void Beep() = 0;
