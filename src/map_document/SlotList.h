@@ -52,6 +52,8 @@ public:
         if (InWindow(x, y)) {
             return mHead.empty() ? -1 : mHead[WindowIndex(x, y)];
         }
+        // Items hold 16-bit cells; a wider cell must not fold onto one of them.
+        if (x != int16_t(x) || y != int16_t(y)) return -1;
         auto it = mFar.constFind(Key(x, y));
         return it == mFar.constEnd() ? -1 : it->first;
     }

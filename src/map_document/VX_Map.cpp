@@ -11,9 +11,13 @@ VX_Map::VX_Map(::BlockInfo catalogue, Prompt& prompt, QObject* parent)
     mBlocks.SetObserver(this);
 }
 
-VX_Map::~VX_Map() { mBlocks.SetObserver(nullptr); }
+VX_Map::~VX_Map() {
+    mBlocks.SetObserver(nullptr);
+}
 
-void VX_Map::NotifyChanged() { mChangePending = true; }
+void VX_Map::NotifyChanged() {
+    mChangePending = true;
+}
 
 // ---- Index upkeep --------------------------------------------------------
 
@@ -91,7 +95,9 @@ bool VX_Map::CheckStartPoint(int X, int Y) const {
     return false;
 }
 
-double VX_Map::CellTwips() const { return 4.0 * AppInfo::Twips::PerPixelX; }
+double VX_Map::CellTwips() const {
+    return 4.0 * AppInfo::Twips::PerPixelX;
+}
 
 static int16_t ConvertAxis(double twips, double cell, int size) {
     double shifted = std::nearbyint(twips - 60.0);
@@ -100,8 +106,12 @@ static int16_t ConvertAxis(double twips, double cell, int size) {
     return static_cast<int16_t>(n);
 }
 
-int16_t VX_Map::ConvertX(double X) const { return ConvertAxis(X, CellTwips(), mX_Size); }
-int16_t VX_Map::ConvertY(double Y) const { return ConvertAxis(Y, CellTwips(), mY_Size); }
+int16_t VX_Map::ConvertX(double X) const {
+    return ConvertAxis(X, CellTwips(), mX_Size);
+}
+int16_t VX_Map::ConvertY(double Y) const {
+    return ConvertAxis(Y, CellTwips(), mY_Size);
+}
 
 // ---- Journaled edits -------------------------------------------------------
 
@@ -114,9 +124,12 @@ void VX_Map::AddBlock(int16_t X, int16_t Y, int16_t BlockType) {
 
 void VX_Map::DeleteBlock(int X, int Y) {
     MapChangeScope scope(*this);
-    const Block* found = GetBlock(X, Y);
-    if (found == nullptr) return;
-    const Block b = *found;
+    // The block whose top-left cell this is. Where blocks overlap, the first
+    // block covering the cell may be another one; journaling that one's type
+    // or removing its start points would make undo put back the wrong block.
+    const int position = mBlocks.PositionAt(X, Y);
+    if (position == 0) return;
+    const Block b = mBlocks.Item(position);
     for (const auto& offset : mCatalogue.StartOffsets(b.Block_Type)) {
         DeleteStartPoint(NumberText::ToInt16(b.X + offset.column),
                          NumberText::ToInt16(b.Y + offset.row));
@@ -144,7 +157,9 @@ void VX_Map::DeleteStartPoint(int X, int Y) {
     NotifyChanged();
 }
 
-static bool ValidSide(int n) { return n >= 32 && n <= 200 && n % 4 == 0; }
+static bool ValidSide(int n) {
+    return n >= 32 && n <= 200 && n % 4 == 0;
+}
 
 void VX_Map::ShrinkAxis(int limit, bool columns, bool& asked, bool& cancelled) {
     // Walk by position from the end, as the list would be walked by index: a
@@ -153,8 +168,8 @@ void VX_Map::ShrinkAxis(int limit, bool columns, bool& asked, bool& cancelled) {
     for (int pos = mBlocks.Count(); pos >= 1; --pos) {
         if (pos > mBlocks.Count()) continue;
         const Block b = mBlocks.Item(pos);
-        int extent = columns ? b.X + mCatalogue.X_Size(b.Block_Type)
-                             : b.Y + mCatalogue.Y_Size(b.Block_Type);
+        int extent =
+            columns ? b.X + mCatalogue.X_Size(b.Block_Type) : b.Y + mCatalogue.Y_Size(b.Block_Type);
         if (extent <= limit) continue;
         if (!asked) {
             asked = true;

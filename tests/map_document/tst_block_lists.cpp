@@ -77,6 +77,7 @@ private slots:
     void randomEditsMatchPlainVector();
     void randomStartPointsMatchPlainVector();
     void compactionTellsObserver();
+    void cellsBeyond16BitsFindNothing();
 };
 
 void TestBlockLists::blocksKeepOrder() {
@@ -307,6 +308,21 @@ void TestBlockLists::compactionTellsObserver() {
     QCOMPARE(int(list.Item(51).X), 99);
     QCOMPARE(list.PositionAt(99, 99), 51);
     QCOMPARE(list.PositionAt(0, 3), 1);
+}
+
+void TestBlockLists::cellsBeyond16BitsFindNothing() {
+    Blocks list;
+    list.Add(300, 7, 1);
+    list.Add(-300, 7, 1);
+    QCOMPARE(list.PositionAt(300, 7), 1);
+    QCOMPARE(list.PositionAt(300 + 65536, 7), 0);
+    QCOMPARE(list.PositionAt(-300 - 65536, 7), 0);
+    QCOMPARE(list.PositionAt(300, 7 + 65536), 0);
+    list.Remove(300 + 65536, 7);
+    QCOMPARE(list.Count(), 2);
+    Start_Points points;
+    points.Add(1000, 2);
+    QCOMPARE(points.NumberAt(1000 - 65536, 2), 0);
 }
 
 QTEST_APPLESS_MAIN(TestBlockLists)
