@@ -1,0 +1,75 @@
+#include "FileCommands.h"
+
+#include "EditorPrompt.h"
+#include "Settings.h"
+#include "VX_Main.h"
+#include "VX_Map.h"
+#include "VX_Map_2d.h"
+#include "frmCreateOpts.h"
+
+FileCommands::FileCommands(VX_Main& frame, EditorPrompt& prompt, Settings& settings)
+    : mFrame(frame), mPrompt(prompt), mSettings(settings) {}
+
+void FileCommands::OpenMap() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.startFolder = mSettings.MapPath();
+    request.defaultExtension = QStringLiteral("map");
+    request.filter = OpenMapFilter();
+    const QString path = mPrompt.AskFileName(request);
+    if (path.isEmpty()) return;
+    VX_Map_2d* window = mFrame.CreateMapWindow();
+    window->ReadMapFromFile(path);
+    mSettings.RememberMapFolder(path);
+}
+
+void FileCommands::OpenScenario() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.startFolder = mSettings.ScenarioPath();
+    request.defaultExtension = QStringLiteral("sce");
+    request.filter = ScenarioFilter();
+    const QString path = mPrompt.AskFileName(request);
+    if (path.isEmpty()) return;
+    mSettings.RememberScenarioFolder(path);
+    mFrame.LoadScenarioWindow(path);
+}
+
+void FileCommands::NewMap() {
+    frmCreateOpts dialog(&mFrame);
+    if (mPrompt.ShowModal(dialog) != QDialog::Accepted) return;
+    const int16_t side = dialog.ChosenSize();
+    if (side < 0) return;
+    VX_Map_2d* window = mFrame.CreateMapWindow();
+    window->CreateNewMap(side);
+}
+
+void FileCommands::NewScenario() { mFrame.NewScenarioWindow(); }
+
+bool FileCommands::SaveMapAs(VX_Map& map) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.startFolder = mSettings.MapPath();
+    request.filter = SaveMapFilter();
+    request.defaultExtension = QStringLiteral("map");
+    const QString path = mPrompt.AskFileName(request);
+    if (path.isEmpty()) return false;
+    if (!map.SaveFile(path)) return false;
+    mSettings.RememberMapFolder(path);
+    return true;
+}
+
+bool FileCommands::SaveMap(VX_Map& map) {
+    const QString name = map.FileName();
+    if (name.isEmpty() || name == Untitled()) return SaveMapAs(map);
+    return map.SaveFile();
+}
+
+QString FileCommands::AskPictureFileName(const QString& proposed) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.presetName = proposed;
+    request.filter = PictureFilter();
+    request.defaultExtension = QStringLiteral("bmp");
+    return mPrompt.AskFileName(request);
+}

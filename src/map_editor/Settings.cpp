@@ -1,0 +1,59 @@
+#include "Settings.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include "AppInfo.h"
+
+namespace {
+
+const QString kGroup = QStringLiteral("Settings");
+const QString kWindowPosition = QStringLiteral("Window Position");
+const QString kMapPath = QStringLiteral("Map Path");
+const QString kScenarioPath = QStringLiteral("Scenario Path");
+
+bool IsSeparator(QChar c) {
+#ifdef Q_OS_WIN
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+#else
+    return c == QLatin1Char('/');
+#endif
+}
+
+}  // namespace
+
+QString Settings::Read(const QString& key, const QString& fallback) {
+    QSettings store(AppInfo::kTitle);
+    store.beginGroup(kGroup);
+    return store.value(key, fallback).toString();
+}
+
+void Settings::Write(const QString& key, const QString& value) {
+    QSettings store(AppInfo::kTitle);
+    store.beginGroup(kGroup);
+    store.setValue(key, value);
+}
+
+QString Settings::WindowPosition() const { return Read(kWindowPosition, QStringLiteral(",,,")); }
+void Settings::SetWindowPosition(const QString& value) { Write(kWindowPosition, value); }
+
+QString Settings::MapPath() const { return Read(kMapPath, QDir::currentPath()); }
+QString Settings::ScenarioPath() const { return Read(kScenarioPath, QDir::currentPath()); }
+
+QString Settings::FolderOf(const QString& path) {
+    // The first character is never examined, so "/x.map" stores nothing.
+    for (qsizetype p = path.size() - 1; p >= 1; --p) {
+        if (IsSeparator(path.at(p))) return path.left(p);
+    }
+    return QString();
+}
+
+void Settings::RememberMapFolder(const QString& path) {
+    const QString folder = FolderOf(path);
+    if (!folder.isEmpty()) Write(kMapPath, folder);
+}
+
+void Settings::RememberScenarioFolder(const QString& path) {
+    const QString folder = FolderOf(path);
+    if (!folder.isEmpty()) Write(kScenarioPath, folder);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The per-user settings of the editor: application "RU_Ridudo", section
+// "Settings", keys "Window Position", "Map Path" and "Scenario Path". Tests
+// point the store at a temporary folder (XDG_CONFIG_HOME).
+class Settings {
+public:
+    // "left,top,width,height" in twips; ",,," when never stored.
+    QString WindowPosition() const;
+    void SetWindowPosition(const QString& value);
+    // Folder of the last map or scenario file; the current directory when
+    // never stored.
+    QString MapPath() const;
+    QString ScenarioPath() const;
+    // Store the folder of a path: everything before its last separator,
+    // looked for from the last character down to the second. A path with no
+    // separator there stores nothing.
+    void RememberMapFolder(const QString& path);
+    void RememberScenarioFolder(const QString& path);
+
+    // The folder part RememberMapFolder would store; empty when none.
+    static QString FolderOf(const QString& path);
+
+private:
+    static QString Read(const QString& key, const QString& fallback);
+    static void Write(const QString& key, const QString& value);
+};

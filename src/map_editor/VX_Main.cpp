@@ -1,0 +1,264 @@
+#include "VX_Main.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "AppInfo.h"
+#include "BlockPalette.h"
+#include "EditorPrompt.h"
+#include "MapMenus.h"
+#include "NumberText.h"
+#include "PlaceholderScenarioWindow.h"
+#include "VX_Map_2d.h"
+#include "frmAbout.h"
+
+namespace {
+
+// The frame's designed place and size, in twips.
+constexpr int kLeft = 60;
+constexpr int kTop = 690;
+constexpr int kWidth = 9390;
+constexpr int kHeight = 3315;
+
+}  // namespace
+
+VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource catalogues,
+                 QWidget* parent)
+    : QMainWindow(parent),
+      mPrompt(prompt),
+      mLauncher(launcher),
+      mCatalogues(std::move(catalogues)),
+      mFiles(*this, prompt, mSettings),
+      mScenarioWindows(std::make_unique<PlaceholderScenarioFactory>()) {
+    setObjectName(QStringLiteral("VX_Main"));
+    setWindowTitle(Caption());
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    setGeometry(kLeft / tx, kTop / ty, kWidth / tx, kHeight / ty);
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    mPalette = new BlockPalette(mCatalogues(), launcher, central);
+    mMdi = new QMdiArea(central);
+    mMdi->setObjectName(QStringLiteral("mdiArea"));
+    mMdi->setBackground(palette().brush(QPalette::Dark));
+    row->addWidget(mPalette);
+    row->addWidget(mMdi, 1);
+    setCentralWidget(central);
+    connect(mMdi, &QMdiArea::subWindowActivated, this, &VX_Main::ChildActivated);
+    BuildMenus();
+}
+
+VX_Main::~VX_Main() = default;
+
+QString VX_Main::HelpPath() {
+    return AppInfo::ProgramFolder() + QStringLiteral("/Help/VXE_Help.html");
+}
+
+int16_t VX_Main::SelectedBlockType() const { return mPalette->SelectedBlockType(); }
+
+void VX_Main::SetScenarioWindows(std::unique_ptr<ScenarioWindowFactory> factory) {
+    if (factory) mScenarioWindows = std::move(factory);
+}
+
+void VX_Main::BuildMenus() {
+    mFileMenu = new QMenu(QStringLiteral("&File"), this);
+    QMenu* load = mFileMenu->addMenu(QStringLiteral("&Load"));
+    connect(load->addAction(QStringLiteral("&Map")), &QAction::triggered, this,
+            [this] { mFiles.OpenMap(); });
+    connect(load->addAction(QStringLiteral("&Scenario")), &QAction::triggered, this,
+            [this] { mFiles.OpenScenario(); });
+    QMenu* create = mFileMenu->addMenu(QStringLiteral("&Create"));
+    connect(create->addAction(QStringLiteral("&Map")), &QAction::triggered, this,
+            [this] { mFiles.NewMap(); });
+    connect(create->addAction(QStringLiteral("&Scenario")), &QAction::triggered, this,
+            [this] { mFiles.NewScenario(); });
+    mFileMenu->addSeparator();
+    mSave = mFileMenu->addAction(QStringLiteral("&Save"));
+    mSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mSave->setEnabled(false);
+    connect(mSave, &QAction::triggered, this, &VX_Main::SaveActiveChild);
+    mSaveAs = mFileMenu->addAction(QStringLiteral("Save &as"));
+    mSaveAs->setEnabled(false);
+    connect(mSaveAs, &QAction::triggered, this, &VX_Main::SaveActiveChildAs);
+    mFileMenu->addSeparator();
+    connect(mFileMenu->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+    connect(mFileMenu, &QMenu::aboutToShow, this, &VX_Main::UpdateFileMenu);
+
+    mWindowMenu = new QMenu(QStringLiteral("&Window"), this);
+    mViewToolBar = new QAction(QStringLiteral("View &Tool Bar"), this);
+    mViewToolBar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    mViewToolBar->setCheckable(true);
+    mViewToolBar->setChecked(true);
+    connect(mViewToolBar, &QAction::triggered, this, [this] { ToggleToolBar(); });
+    mWindowMenu->addAction(mViewToolBar);
+    connect(mWindowMenu, &QMenu::aboutToShow, this,
+            [this] { FillWindowMenu(mWindowMenu, mViewToolBar); });
+
+    mHelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    QAction* help = mHelpMenu->addAction(QStringLiteral("&How to use RU_Ridudo"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, &VX_Main::ShowHelp);
+    QAction* about = mHelpMenu->addAction(QStringLiteral("&About RU_Ridudo"));
+    about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(about, &QAction::triggered, this, &VX_Main::ShowAbout);
+
+    ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+}
+
+void VX_Main::ShowMenus(const QList<QMenu*>& menus) {
+    QMenuBar* bar = menuBar();
+    // Only the menus in the bar answer their shortcuts, so a map window's
+    // Ctrl+S never reaches the frame's and the other way round.
+    bar->clear();
+    for (QMenu* menu : menus) bar->addMenu(menu);
+}
+
+QList<QMenu*> VX_Main::ShownMenus() const {
+    QList<QMenu*> menus;
+    for (QAction* action : menuBar()->actions()) {
+        if (action->menu() != nullptr) menus << action->menu();
+    }
+    return menus;
+}
+
+void VX_Main::ChildActivated(QMdiSubWindow* window) {
+    QWidget* child = window != nullptr ? window->widget() : nullptr;
+    if (child != nullptr) {
+        const QVariant number = child->property("mnFormNumber");
+        if (number.isValid()) mActiveForm = number.toInt();
+    }
+    if (auto* map = qobject_cast<VX_Map_2d*>(child))
+        ShowMenus(map->Menus()->Menus());
+    else
+        ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+}
+
+void VX_Main::UpdateFileMenu() {
+    const bool active = mMdi->activeSubWindow() != nullptr;
+    mSave->setEnabled(active);
+    mSaveAs->setEnabled(active);
+}
+
+void VX_Main::SaveActiveChild() {
+    if (QMdiSubWindow* sub = mMdi->activeSubWindow())
+        QMetaObject::invokeMethod(sub->widget(), "Save");
+}
+
+void VX_Main::SaveActiveChildAs() {
+    if (QMdiSubWindow* sub = mMdi->activeSubWindow())
+        QMetaObject::invokeMethod(sub->widget(), "SaveAs");
+}
+
+QList<VX_Map_2d*> VX_Main::MapWindows() const {
+    QList<VX_Map_2d*> windows;
+    for (QMdiSubWindow* sub : mMdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* map = qobject_cast<VX_Map_2d*>(sub->widget())) windows << map;
+    }
+    return windows;
+}
+
+QMdiSubWindow* VX_Main::AddChild(QWidget* widget) {
+    QMdiSubWindow* sub = mMdi->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    mMdi->setActiveSubWindow(sub);
+    return sub;
+}
+
+VX_Map_2d* VX_Main::CreateMapWindow() {
+    auto* window = new VX_Map_2d(*this);
+    window->SetFormNumber(NextFormNumber());
+    AddChild(window);
+    return window;
+}
+
+void VX_Main::NewScenarioWindow() {
+    const int number = NextFormNumber();
+    if (QWidget* window = mScenarioWindows->CreateNewScenario(number)) AddChild(window);
+}
+
+void VX_Main::LoadScenarioWindow(const QString& path) {
+    const int number = NextFormNumber();
+    if (QWidget* window = mScenarioWindows->LoadScenario(number, path)) AddChild(window);
+}
+
+bool VX_Main::ToolBarVisible() const { return !mPalette->isHidden(); }
+
+bool VX_Main::ToggleToolBar() {
+    const bool show = mPalette->isHidden();
+    mPalette->setVisible(show);
+    mViewToolBar->setChecked(show);
+    return show;
+}
+
+void VX_Main::ShowAbout() {
+    frmAbout about(mPrompt, SystemInfoTool(), this);
+    mPrompt.ShowModal(about);
+}
+
+void VX_Main::ShowHelp() {
+    if (mPrompt.OpenDocument(HelpPath())) return;
+    mPrompt.Beep();
+    mPrompt.Message(HelpFailedMessage(), HelpTitle(), Prompt::Icon::Warning);
+}
+
+void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
+    menu->clear();
+    const QList<QMdiSubWindow*> windows = mMdi->subWindowList(QMdiArea::CreationOrder);
+    int n = 0;
+    for (QMdiSubWindow* sub : windows) {
+        ++n;
+        QString text = sub->windowTitle();
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = menu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(text)
+                                                 : QStringLiteral("%1 %2").arg(n).arg(text));
+        action->setCheckable(true);
+        action->setChecked(sub == mMdi->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, sub] { mMdi->setActiveSubWindow(sub); });
+    }
+    if (!windows.isEmpty()) menu->addSeparator();
+    menu->addAction(viewToolBar);
+}
+
+QString VX_Main::PositionText() const {
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(x() * tx)
+        .arg(y() * ty)
+        .arg(r.width() * tx)
+        .arg(r.height() * ty);
+}
+
+bool VX_Main::RestorePosition(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4) return false;
+    int values[4];
+    for (int i = 0; i < 4; ++i) values[i] = NumberText::ToInt32(NumberText::LeadingValue(parts.at(i)));
+    if (values[2] <= 0 || values[3] <= 0) return false;
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    move(values[0] / tx, values[1] / ty);
+    resize(values[2] / tx, values[3] / ty);
+    return true;
+}
+
+void VX_Main::closeEvent(QCloseEvent* event) {
+    // Every child window asks its own question; one Cancel keeps the program.
+    mMdi->closeAllSubWindows();
+    if (!mMdi->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    mSettings.SetWindowPosition(PositionText());
+    event->accept();
+}

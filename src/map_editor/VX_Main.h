@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "BlockInfo.h"
+#include "FileCommands.h"
+#include "Settings.h"
+
+class BlockPalette;
+class DragLauncher;
+class EditorPrompt;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class ScenarioWindowFactory;
+class VX_Map_2d;
+
+// The editor's frame: the block palette down the left, the frame menus, the
+// workspace with the map and scenario windows, and the window numbering.
+// The active map window's menus replace the frame's while it is active.
+class VX_Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Makes a fresh catalogue: the palette's, and one for every map document.
+    using CatalogueSource = std::function<BlockInfo()>;
+
+    VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource catalogues,
+            QWidget* parent = nullptr);
+    ~VX_Main() override;
+
+    static QString Caption() { return QStringLiteral("Corvasso Map Editor"); }
+    static QString HelpFailedMessage() {
+        return QStringLiteral("Error: Unable to launch help file.");
+    }
+    static QString HelpTitle() { return QStringLiteral("VX Editor Help"); }
+    static QString HelpPath();
+
+    // Window numbering: how many numbered windows were made in this run, and
+    // the number of the window last activated.
+    int nFormCount() const { return mFormCount; }
+    int nActiveForm() const { return mActiveForm; }
+    void SetActiveForm(int number) { mActiveForm = number; }
+    // Counts up and returns the new window number.
+    int NextFormNumber() { return ++mFormCount; }
+
+    EditorPrompt& UserPrompt() const { return mPrompt; }
+    DragLauncher& Launcher() const { return mLauncher; }
+    FileCommands& Files() { return mFiles; }
+    ::Settings& AppSettings() { return mSettings; }
+    BlockInfo NewCatalogue() const { return mCatalogues(); }
+    BlockPalette* Palette() const { return mPalette; }
+    int16_t SelectedBlockType() const;
+    QMdiArea* Workspace() const { return mMdi; }
+    QList<VX_Map_2d*> MapWindows() const;
+    // The scenario commands use this factory; the placeholder one by default.
+    void SetScenarioWindows(std::unique_ptr<ScenarioWindowFactory> factory);
+
+    // Puts a new, numbered map window into the workspace.
+    VX_Map_2d* CreateMapWindow();
+    void NewScenarioWindow();
+    void LoadScenarioWindow(const QString& path);
+    // Adds a child window and shows it.
+    QMdiSubWindow* AddChild(QWidget* widget);
+
+    // Frame menus.
+    QAction* SaveAction() const { return mSave; }
+    QAction* SaveAsAction() const { return mSaveAs; }
+    QAction* ToolBarAction() const { return mViewToolBar; }
+    QMenu* FileMenu() const { return mFileMenu; }
+    // The menus the menu bar shows at the moment.
+    QList<QMenu*> ShownMenus() const;
+    // The File menu opening: Save and Save As only with an active child.
+    void UpdateFileMenu();
+    // Save and Save As of the active child window, called by name.
+    void SaveActiveChild();
+    void SaveActiveChildAs();
+
+    bool ToolBarVisible() const;
+    // Shows or hides the palette; true when it is now shown.
+    bool ToggleToolBar();
+    void ShowAbout();
+    void ShowHelp();
+    // Rebuilds a Window menu: the open child windows, then its own items.
+    void FillWindowMenu(QMenu* menu, QAction* viewToolBar);
+
+    // "left,top,width,height" in twips, as stored at shut-down.
+    QString PositionText() const;
+    // Moves the frame to a stored position; false (and nothing moved) when the
+    // text does not hold a usable position.
+    bool RestorePosition(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void ShowMenus(const QList<QMenu*>& menus);
+    void ChildActivated(QMdiSubWindow* window);
+
+    EditorPrompt& mPrompt;
+    DragLauncher& mLauncher;
+    CatalogueSource mCatalogues;
+    ::Settings mSettings;
+    FileCommands mFiles;
+    std::unique_ptr<ScenarioWindowFactory> mScenarioWindows;
+    BlockPalette* mPalette = nullptr;
+    QMdiArea* mMdi = nullptr;
+    QMenu* mFileMenu = nullptr;
+    QMenu* mWindowMenu = nullptr;
+    QMenu* mHelpMenu = nullptr;
+    QAction* mSave = nullptr;
+    QAction* mSaveAs = nullptr;
+    QAction* mViewToolBar = nullptr;
+    int mFormCount = 0;
+    int mActiveForm = 0;
+};

@@ -1,0 +1,362 @@
+#include "VX_Map_2d.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "AppInfo.h"
+#include "ChangeMapSize.h"
+#include "DragLauncher.h"
+#include "EditorPrompt.h"
+#include "MapArea.h"
+#include "MapMenus.h"
+#include "MapMouseTool.h"
+#include "MapPopupMenu.h"
+#include "MapStatusText.h"
+#include "MapView.h"
+#include "VX_Main.h"
+#include "VX_Map.h"
+#include "frmPicSave.h"
+
+namespace {
+
+constexpr int16_t kFillType = 34;
+
+QLineEdit* StatusBox(QWidget* parent, const char* name, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFixedWidth(width);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+}  // namespace
+
+VX_Map_2d::VX_Map_2d(VX_Main& frame, QWidget* parent)
+    : QWidget(parent),
+      mFrame(frame),
+      mArea(new MapArea(this)),
+      mMenus(new MapMenus(this)),
+      mPopup(new MapPopupMenu(this)) {
+    setObjectName(QStringLiteral("VX_Map_2d"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* toolBar = new QWidget(this);
+    toolBar->setObjectName(QStringLiteral("picToolBar"));
+    toolBar->setFixedHeight(29);
+    auto* row = new QHBoxLayout(toolBar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    txtFileName = StatusBox(toolBar, "txtFileName", 233);
+    txtSize = StatusBox(toolBar, "txtSize", 89);
+    txtPos = StatusBox(toolBar, "txtPos", 89);
+    txtType = StatusBox(toolBar, "txtType", 105);
+    for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) {
+        row->addWidget(box);
+        box->installEventFilter(this);
+    }
+    row->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(toolBar);
+    column->addWidget(mArea, 1);
+    View()->installEventFilter(this);
+    mArea->installEventFilter(this);
+    txtPos->setText(QStringLiteral("Pos: "));
+    txtType->setText(QStringLiteral("Type: "));
+    mMenus->ViewToolBar->setChecked(mFrame.ToolBarVisible());
+    ConnectMenus();
+    connect(View(), &MapView::PointerMoved, this, &VX_Map_2d::PointerAt);
+    connect(View(), &MapView::MousePressed, this, &VX_Map_2d::PressAt);
+    connect(View(), &MapView::BlockDropped, this, &VX_Map_2d::DropAt);
+    resize(640, 480);
+}
+
+VX_Map_2d::~VX_Map_2d() = default;
+
+MapView* VX_Map_2d::View() const { return mArea->View(); }
+
+QString VX_Map_2d::CheckMapTitle() { return AppInfo::kTitle + QStringLiteral(" Map Validation"); }
+
+QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
+    return QStringLiteral("Save changes to: ") + fileName + QStringLiteral("?");
+}
+
+void VX_Map_2d::ConnectMenus() {
+    MapMenus* m = mMenus;
+    FileCommands& files = mFrame.Files();
+    connect(m->LoadMap, &QAction::triggered, this, [this, &files] {
+        files.OpenMap();
+        UpdateUndoMenus();
+    });
+    connect(m->LoadScenario, &QAction::triggered, this, [&files] { files.OpenScenario(); });
+    connect(m->CreateMap, &QAction::triggered, this, [&files] { files.NewMap(); });
+    connect(m->CreateScenario, &QAction::triggered, this, [&files] { files.NewScenario(); });
+    connect(m->Save, &QAction::triggered, this, &VX_Map_2d::SaveMap);
+    connect(m->SaveAs, &QAction::triggered, this, &VX_Map_2d::SaveMapAs);
+    connect(m->SavePicture, &QAction::triggered, this, &VX_Map_2d::SaveMapPicture);
+    connect(m->Undo, &QAction::triggered, this, &VX_Map_2d::UndoEdit);
+    connect(m->Redo, &QAction::triggered, this, &VX_Map_2d::RedoEdit);
+    connect(m->Exit, &QAction::triggered, &mFrame, &QWidget::close);
+    connect(m->ViewToolBar, &QAction::triggered, this, &VX_Map_2d::ToggleToolBar);
+    connect(m->About, &QAction::triggered, &mFrame, &VX_Main::ShowAbout);
+    connect(m->Window, &QMenu::aboutToShow, this,
+            [this] { mFrame.FillWindowMenu(mMenus->Window, mMenus->ViewToolBar); });
+
+    MapPopupMenu* p = mPopup;
+    connect(p->InsertBlock, &QAction::triggered, this, &VX_Map_2d::InsertBlock);
+    connect(p->DeleteBlock, &QAction::triggered, this, &VX_Map_2d::DeleteBlock);
+    connect(p->InsertStartPoint, &QAction::triggered, this, &VX_Map_2d::InsertStartPoint);
+    connect(p->DeleteStartPoint, &QAction::triggered, this, &VX_Map_2d::DeleteStartPoint);
+    connect(p->FloodFill, &QAction::triggered, this, &VX_Map_2d::FloodFill);
+    connect(p->RemoveBlocks, &QAction::triggered, this, &VX_Map_2d::RemoveBlocks);
+    connect(p->ChangeMapSize, &QAction::triggered, this, &VX_Map_2d::ChangeMapSize);
+    connect(p->CheckMap, &QAction::triggered, this, &VX_Map_2d::CheckMap);
+    connect(p->SaveFile, &QAction::triggered, this, &VX_Map_2d::SaveMap);
+    connect(p->SaveFileAs, &QAction::triggered, this, &VX_Map_2d::SaveMapAs);
+    connect(p->SaveMapPicture, &QAction::triggered, this, &VX_Map_2d::SaveMapPicture);
+    connect(p->Undo, &QAction::triggered, this, &VX_Map_2d::UndoEdit);
+    connect(p->Redo, &QAction::triggered, this, &VX_Map_2d::RedoEdit);
+}
+
+// ---- Document ---------------------------------------------------------------
+
+void VX_Map_2d::EnsureDocument() {
+    if (mMap) return;
+    mMap = std::make_unique<VX_Map>(mFrame.NewCatalogue(), mFrame.UserPrompt());
+    mTool = std::make_unique<MapMouseTool>(*mMap, mFrame.UserPrompt());
+    connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
+}
+
+void VX_Map_2d::ReadMapFromFile(const QString& FileName) {
+    EnsureDocument();
+    mMap->ReadFile(FileName);
+    Redraw();
+}
+
+void VX_Map_2d::CreateNewMap(int nSize) {
+    EnsureDocument();
+    mMap->SetFileName(FileCommands::Untitled());
+    mMap->ChangeSize(nSize, nSize);
+    Redraw();
+}
+
+void VX_Map_2d::Redraw() {
+    if (!mMap) return;
+    const QSize before = View()->size();
+    mMap->Draw2d(View()->Surface(), true);
+    View()->Refresh();
+    if (View()->size() != before) mArea->Relayout();
+    UpdateStatus();
+}
+
+void VX_Map_2d::UpdateStatus() {
+    if (!mMap) return;
+    setWindowTitle(MapStatusText::Caption(mMap->FileName()));
+    txtFileName->setText(mMap->FileName());
+    txtSize->setText(MapStatusText::SizeText(*mMap));
+    txtPos->setText(QStringLiteral("Pos: "));
+    UpdateUndoMenus();
+}
+
+void VX_Map_2d::UpdateUndoMenus() {
+    if (!mMap) return;
+    const QString undo = mMap->UndoText();
+    const QString redo = mMap->RedoText();
+    for (QAction* a : {mMenus->Undo, mPopup->Undo}) {
+        a->setText(QStringLiteral("Undo ") + undo);
+        a->setEnabled(undo.size() > 1);
+    }
+    for (QAction* a : {mMenus->Redo, mPopup->Redo}) {
+        a->setText(QStringLiteral("Redo ") + redo);
+        a->setEnabled(redo.size() > 1);
+    }
+}
+
+// ---- Mouse ------------------------------------------------------------------
+
+void VX_Map_2d::PointerAt(QPoint pos) {
+    if (!mMap) return;
+    mCurX = mMap->ConvertX(double(pos.x()) * AppInfo::Twips::PerPixelX);
+    mCurY = mMap->ConvertY(double(pos.y()) * AppInfo::Twips::PerPixelY);
+    txtPos->setText(MapStatusText::PosText(mCurX, mCurY));
+    if (mCurX < 0 || mCurY < 0) return;
+    txtType->setText(MapStatusText::TypeText(*mMap, mCurX, mCurY));
+}
+
+void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos,
+                        QPoint globalPos) {
+    if (!mMap) return;
+    // A press on a window that is not the active one activates it first, so
+    // the press is not lost.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() != sub)
+        sub->mdiArea()->setActiveSubWindow(sub);
+    if (mnFormNumber != mFrame.nActiveForm()) return;
+    const MapMouseTool::PressResult press =
+        mTool->Press(buttons, modifiers, mCurX, mCurY, mFrame.SelectedBlockType());
+    if (press.kind == MapMouseTool::PressResult::Kind::Popup) {
+        mPopup->Apply(press.popup);
+        ShowPopup(globalPos);
+        return;
+    }
+    if (press.kind != MapMouseTool::PressResult::Kind::Drag) return;
+    BlockDrag drag;
+    drag.mode = press.mode;
+    drag.block = press.block;
+    drag.sourceWindow = DragId();
+    const QImage& picture = mMap->Catalogue().Picture(press.block.Block_Type);
+    drag.pictureSize = picture.size();
+    if (mFrame.Launcher().Launch(View(), drag, picture) == DragLauncher::Outcome::Clicked)
+        DropAt(drag, pos);
+}
+
+void VX_Map_2d::ShowPopup(QPoint globalPos) { mPopup->popup(globalPos); }
+
+bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
+    if (!mMap) return false;
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    return mTool->Drop(drag.mode, drag.block, double(pos.x()) * tx, double(pos.y()) * ty,
+                       drag.pictureSize.width() * tx, drag.pictureSize.height() * ty,
+                       drag.sourceWindow == DragId());
+}
+
+// ---- Keys -------------------------------------------------------------------
+
+bool VX_Map_2d::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    // Ctrl+A belongs to "Save as"; every other A inserts.
+    const bool ctrlOnly = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier |
+                                        Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
+    if (key == Qt::Key_Insert || (key == Qt::Key_A && !ctrlOnly)) {
+        InsertBlock();
+        return true;
+    }
+    if (key == Qt::Key_Delete || key == Qt::Key_D) {
+        DeleteBlock();
+        return true;
+    }
+    return false;
+}
+
+void VX_Map_2d::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
+
+bool VX_Map_2d::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (HandleKey(key->key(), key->modifiers())) return true;
+        // The read-only boxes drop every other key; the map passes them on.
+        if (qobject_cast<QLineEdit*>(watched) != nullptr) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Commands ---------------------------------------------------------------
+
+void VX_Map_2d::InsertBlock() {
+    if (mMap) mTool->InsertBlock(mCurX, mCurY, mFrame.SelectedBlockType());
+}
+
+void VX_Map_2d::DeleteBlock() {
+    if (mMap) mTool->DeleteBlockAt(mCurX, mCurY);
+}
+
+void VX_Map_2d::InsertStartPoint() {
+    if (mMap) mMap->AddStartPoint(mCurX, mCurY);
+}
+
+void VX_Map_2d::DeleteStartPoint() {
+    if (mMap) mMap->DeleteStartPoint(mCurX, mCurY);
+}
+
+void VX_Map_2d::FloodFill() {
+    if (!mMap) return;
+    BusyGuard busy(mFrame.UserPrompt());
+    mMap->FloodFill(kFillType);
+}
+
+void VX_Map_2d::RemoveBlocks() {
+    if (!mMap) return;
+    const Block* covering = mMap->GetBlock(mCurX, mCurY);
+    mMap->ZapBlocks(covering != nullptr ? covering->Block_Type : kFillType);
+}
+
+void VX_Map_2d::ChangeMapSize() {
+    if (!mMap) return;
+    EditorPrompt& prompt = mFrame.UserPrompt();
+    const auto outcome = ChangeMapSize::Run(
+        *mMap, prompt, [&prompt](const QString& text, const QString& title, const QString& proposed) {
+            return prompt.InputText(text, title, proposed);
+        });
+    if (ChangeMapSize::NeedsRedraw(outcome)) Redraw();
+}
+
+void VX_Map_2d::CheckMap() {
+    if (!mMap) return;
+    mFrame.UserPrompt().Message(mMap->CheckMap(), CheckMapTitle(), Prompt::Icon::Information);
+}
+
+void VX_Map_2d::SaveMap() {
+    if (!mMap) return;
+    mFrame.Files().SaveMap(*mMap);
+    UpdateStatus();
+}
+
+void VX_Map_2d::SaveMapAs() {
+    if (!mMap) return;
+    mFrame.Files().SaveMapAs(*mMap);
+    UpdateStatus();
+}
+
+void VX_Map_2d::SaveMapPicture() {
+    if (!mMap) return;
+    FileCommands& files = mFrame.Files();
+    frmPicSave dialog(
+        mFrame.UserPrompt(),
+        [&files](const QString& current) { return files.AskPictureFileName(current); }, &mFrame);
+    dialog.Prepare(mMap->FileName(), View()->Surface().Image());
+    mFrame.UserPrompt().ShowModal(dialog);
+}
+
+void VX_Map_2d::UndoEdit() {
+    if (mMap) mMap->Undo();
+}
+
+void VX_Map_2d::RedoEdit() {
+    if (mMap) mMap->Redo();
+}
+
+void VX_Map_2d::ToggleToolBar() {
+    const bool shown = mFrame.ToggleToolBar();
+    mMenus->ViewToolBar->setChecked(shown);
+}
+
+// ---- Closing ----------------------------------------------------------------
+
+bool VX_Map_2d::QueryClose() {
+    if (!mMap || !mMap->Changed()) return true;
+    const Prompt::Answer answer = mFrame.UserPrompt().YesNoCancel(
+        SaveChangesQuestion(mMap->FileName()), AppInfo::kTitle, Prompt::Icon::Question);
+    if (answer == Prompt::Answer::No) return true;
+    if (answer == Prompt::Answer::Cancel) return false;
+    // The work is only given up once it is safely written: a cancelled or
+    // failed Save As keeps the window open.
+    const bool saved = mFrame.Files().SaveMapAs(*mMap);
+    UpdateStatus();
+    return saved;
+}
+
+void VX_Map_2d::closeEvent(QCloseEvent* event) {
+    if (QueryClose())
+        event->accept();
+    else
+        event->ignore();
+}

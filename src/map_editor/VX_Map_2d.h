@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "BlockDrag.h"
+
+class MapArea;
+class MapMenus;
+class MapMouseTool;
+class MapPopupMenu;
+class MapView;
+class QLineEdit;
+class VX_Main;
+class VX_Map;
+
+// The child window in which one map is shown and edited: four status boxes
+// above the map picture, its own menus (shown by the frame while the window
+// is active), a popup menu, the editing keys and mouse editing. The window
+// is the only owner of its map document.
+class VX_Map_2d : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int mnFormNumber READ FormNumber WRITE SetFormNumber)
+
+public:
+    explicit VX_Map_2d(VX_Main& frame, QWidget* parent = nullptr);
+    ~VX_Map_2d() override;
+
+    int FormNumber() const { return mnFormNumber; }
+    void SetFormNumber(int number) { mnFormNumber = number; }
+
+    // Make the document (first call only) and fill it from a file or as an
+    // empty square map named "(untitled)".
+    void ReadMapFromFile(const QString& FileName);
+    void CreateNewMap(int nSize);
+
+    VX_Map* Map() const { return mMap.get(); }
+    int16_t CurX() const { return mCurX; }
+    int16_t CurY() const { return mCurY; }
+
+    MapMenus* Menus() const { return mMenus; }
+    MapPopupMenu* Popup() const { return mPopup; }
+    MapArea* Area() const { return mArea; }
+    MapView* View() const;
+    QLineEdit* FileNameBox() const { return txtFileName; }
+    QLineEdit* SizeBox() const { return txtSize; }
+    QLineEdit* PosBox() const { return txtPos; }
+    QLineEdit* TypeBox() const { return txtType; }
+
+    // Mouse editing on plain values (pixels on the map picture).
+    void PointerAt(QPoint pos);
+    void PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos,
+                 QPoint globalPos);
+    // A drop of one of our drags; returns true when the map changed.
+    bool DropAt(const BlockDrag& drag, QPoint pos);
+    // An editing key (Insert, A, Delete, D); true when it was consumed.
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // Commands of the menus and the popup menu.
+    void InsertBlock();
+    void DeleteBlock();
+    void InsertStartPoint();
+    void DeleteStartPoint();
+    void FloodFill();
+    void RemoveBlocks();
+    void ChangeMapSize();
+    void CheckMap();
+    void SaveMap();
+    void SaveMapAs();
+    void SaveMapPicture();
+    void UndoEdit();
+    void RedoEdit();
+    void ToggleToolBar();
+
+    // The closing question; true when the window may close.
+    bool QueryClose();
+    // Draws the whole map and refreshes caption, boxes and undo captions.
+    void Redraw();
+    // An id that names this window in the drags it starts.
+    quint64 DragId() const { return reinterpret_cast<quintptr>(this); }
+
+    static QString CheckMapTitle();
+    static QString SaveChangesQuestion(const QString& fileName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void EnsureDocument();
+    void ConnectMenus();
+    void UpdateStatus();
+    void UpdateUndoMenus();
+    void ShowPopup(QPoint globalPos);
+
+    VX_Main& mFrame;
+    std::unique_ptr<VX_Map> mMap;
+    std::unique_ptr<MapMouseTool> mTool;
+    int mnFormNumber = 0;
+    int16_t mCurX = 0;
+    int16_t mCurY = 0;
+    QLineEdit* txtFileName;
+    QLineEdit* txtSize;
+    QLineEdit* txtPos;
+    QLineEdit* txtType;
+    MapArea* mArea;
+    MapMenus* mMenus;
+    MapPopupMenu* mPopup;
+};
