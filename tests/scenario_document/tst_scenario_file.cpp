@@ -1,0 +1,474 @@
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ScenarioFixture.h"
+#include "ScriptedPrompt.h"
+#include "TestCatalogue.h"
+#include "VX_Scenario.h"
+
+using namespace ScenarioFixture;
+
+namespace {
+
+QByteArray Lines(const QList<QByteArray>& lines) {
+    QByteArray text;
+    for (const QByteArray& line : lines) text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+class TestScenarioFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void defaults();
+    void writeWorkedExample();
+    void readWorkedExample();
+    void roundTrip();
+    void readFields_data();
+    void readFields();
+    void readErrors_data();
+    void readErrors();
+    void lfOnlyFile();
+    void unitsOnOneCell();
+    void mapNameLeavesFolder_data();
+    void mapNameLeavesFolder();
+    void missingMap();
+    void saveRefused_data();
+    void saveRefused();
+    void backupRule();
+    void failedWrite_data();
+    void failedWrite();
+    void badInput_data();
+    void badInput();
+    void unreadableFile();
+
+private:
+    // Writes the text as a scenario file and reads it; the error number, 0 when none.
+    long Read(VX_Scenario& doc, const QByteArray& text);
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    QString mMapFolder;
+    ScriptedPrompt mPrompt;
+};
+
+void TestScenarioFile::init() {
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mMapFolder = mDir->filePath(QStringLiteral("maps"));
+    QVERIFY(QDir().mkpath(mMapFolder));
+    QVERIFY(WriteFile(mMapFolder + "/NewEqualFour.map", MapText()));
+    mPrompt.Reset();
+}
+
+long TestScenarioFile::Read(VX_Scenario& doc, const QByteArray& text) {
+    const QString path = mDir->filePath(QStringLiteral("read.sce"));
+    if (!WriteFile(path, text)) return -1;
+    try {
+        doc.ReadFile(path, mMapFolder);
+    } catch (const ScenarioError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+void TestScenarioFile::defaults() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QCOMPARE(doc.FileName, QStringLiteral("Untitled.sce"));
+    QCOMPARE(doc.ScenarioName, QStringLiteral("<untitled>"));
+    QCOMPARE(doc.MapName, QStringLiteral("NewEqualFour.map"));
+    QCOMPARE(doc.StartFunds(), 200000);
+    QVERIFY(!doc.RandomStart);
+    QVERIFY(!doc.Saved);
+    QVERIFY(doc.Map());
+    QCOMPARE(doc.Map()->X_Size(), int16_t(0));
+    QCOMPARE(doc.Players.Count(), 1);
+    QCOMPARE(doc.Players.Item(1)->PlayerEntry(), QStringLiteral("PLAYER 1 0 1 User\r\n"));
+    QCOMPARE(doc.MapText(0), QStringLiteral("<insert story text here>"));
+    QCOMPARE(doc.MapText(4), QStringLiteral("<insert tip text here>"));
+    QCOMPARE(doc.MapText(5), QStringLiteral("<insert scenario development comments here>"));
+    QCOMPARE(doc.MapText(6), QString());
+    doc.Saved = true;
+    doc.SetStartFunds(5);
+    QVERIFY(!doc.Saved);
+    doc.Saved = true;
+    doc.SetMapText(2, QStringLiteral("x"));
+    QVERIFY(!doc.Saved);
+}
+
+void TestScenarioFile::writeWorkedExample() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    BuildExample(doc);
+    const QByteArray expected = ExampleLines() + VX_Scenario::CommentLine() + "\r\n\r\n";
+    QCOMPARE(doc.FileText(), expected);
+    QVERIFY(VX_Scenario::CommentLine().startsWith("' "));
+    const QString path = mDir->filePath(QStringLiteral("example.sce"));
+    doc.SaveScenario(path);
+    QVERIFY(doc.Saved);
+    QCOMPARE(ReadBytes(path), expected);
+    QCOMPARE(doc.FileName, QStringLiteral("Untitled.sce"));
+}
+
+void TestScenarioFile::readWorkedExample() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    doc.ReadFile(QStringLiteral(RIDUDO_FIXTURES "/scenario_document/harbor_town.sce"), mMapFolder);
+    QCOMPARE(doc.FileName, QStringLiteral("harbor_town.sce"));
+    QVERIFY(doc.Saved);
+    VX_Scenario built(TestCatalogue::Standard(), mPrompt);
+    BuildExample(built);
+    QCOMPARE(Describe(doc), Describe(built));
+    QCOMPARE(doc.Players.Item(2)->Ally, 1);
+    QCOMPARE(doc.Players.Item(1)->BribeInfo(2), 5);
+    QCOMPARE(doc.Players.Item(1)->BribeInfo(3), 10000);
+    QCOMPARE(doc.Conditions.Item(1)->VictoryText(),
+             QStringLiteral("User obtains 15 businesses in the Gambling industry."));
+    QCOMPARE(doc.Conditions.Item(2)->PlayerName, QStringLiteral("Rocco"));
+    QCOMPARE(doc.MapText(0), QStringLiteral("Two gangs\r\nfight over the harbor."));
+    QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Read);
+    QCOMPARE(doc.Map()->X_Size(), int16_t(32));
+    QCOMPARE(doc.Map()->NumStartPoints(), 4);
+    QVERIFY(mPrompt.Calls().isEmpty());
+    // Written again, the file is the same apart from its comment line.
+    QByteArray original =
+        ReadBytes(QStringLiteral(RIDUDO_FIXTURES "/scenario_document/harbor_town.sce"));
+    QByteArray written = doc.FileText();
+    QCOMPARE(written.left(written.lastIndexOf("' ")), original.left(original.lastIndexOf("' ")));
+}
+
+void TestScenarioFile::roundTrip() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    BuildExample(doc);
+    // Values the game's own files rarely carry, which must survive as well.
+    doc.Conditions.Item(1)->SetParms(0, 0.1);
+    auto odd = std::make_shared<cCondition>();
+    odd->VictoryType = 7;
+    odd->PID = 9;
+    odd->SetParms(0, -3);
+    odd->SetParms(1, 2.5);
+    odd->SetParms(2, 1e-7);
+    doc.Conditions.Add(odd);
+    doc.SetMapText(3, QStringLiteral(" padded {inside ") + QChar(0xE9));
+    doc.RandomStart = true;
+    doc.SetStartFunds(-5);
+    const QString first = mDir->filePath(QStringLiteral("first.sce"));
+    const QString second = mDir->filePath(QStringLiteral("second.sce"));
+    doc.SaveScenario(first);
+    VX_Scenario read(TestCatalogue::Standard(), mPrompt);
+    read.ReadFile(first, mMapFolder);
+    read.SaveScenario(second);
+    QCOMPARE(ReadBytes(second), ReadBytes(first));
+    QStringList expected = Describe(doc);
+    QCOMPARE(Describe(read), expected);
+}
+
+void TestScenarioFile::readFields_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("keywords in any case")
+        << Lines({"funds 5", "Map NewEqualFour.map", "rAnDoM 1", "player 1 0 1 A"})
+        << QStringList{"funds 5 random 1", "player 1 0 1 A ally 0 bribes 0 0 0 0 0 0 0 0"};
+    QTest::newRow("leading blank ignored")
+        << Lines({" FUNDS 5", "PLAYER 1 0 1 A"}) << QStringList{"funds 200000 random 0"};
+    QTest::newRow("tab separator ignored")
+        << Lines({"FUNDS\t5"}) << QStringList{"funds 200000 random 0"};
+    QTest::newRow("funds rounds half even")
+        << Lines({"FUNDS 2.5"}) << QStringList{"funds 2 random 0"};
+    QTest::newRow("funds rounds") << Lines({"FUNDS  3.5 "}) << QStringList{"funds 4 random 0"};
+    QTest::newRow("random other than 1")
+        << Lines({"RANDOM 2"}) << QStringList{"funds 200000 random 0"};
+    QTest::newRow("plot text with brace")
+        << Lines({"STORYTEXT {a}b}", "", "FUNDS 7"}) << QStringList{"text a", "funds 7 random 0"};
+    QTest::newRow("blanks inside braces")
+        << Lines({"TIPTEXT { Hello }", ""}) << QStringList{"text  Hello "};
+    QTest::newRow("text across lines")
+        << Lines({"COMMENTTEXT {one", "", "three}", ""}) << QStringList{"text one\r\n\r\nthree"};
+    QTest::newRow("line after text block ignored")
+        << Lines({"SUCCESSTEXT {x}", "FUNDS 9"}) << QStringList{"text x", "funds 200000 random 0"};
+    QTest::newRow("scenario name one line")
+        << Lines({"SCENARIONAME  { Big  City }"}) << QStringList{"name  Big  City "};
+    QTest::newRow("player default name")
+        << Lines({"PLAYER 4 1 1"})
+        << QStringList{"player 4 1 1 <Player 4> ally 0 bribes 0 0 0 0 0 0 0 0"};
+    QTest::newRow("player not numbers")
+        << Lines({"PLAYER x y 0 Mo  Green"})
+        << QStringList{"player 0 3 0 Mo  Green ally 0 bribes 0 0 0 0 0 0 0 0"};
+    QTest::newRow("vcond unknown player")
+        << Lines({"VCOND 4 3 5"}) << QStringList{"condition 1 type 4 pid 3  parms 5 - - - - - - -"};
+    QTest::newRow("vcond not numbers")
+        << Lines({"VCOND x 99999999999 7 abc 2x"})
+        << QStringList{"condition 1 type 1 pid 0  parms 7 0 2 - - - - -"};
+    QTest::newRow("vcond more than eight values")
+        << Lines({"VCOND 8 0 1 2 3 4 5 6 7 8 9 10"})
+        << QStringList{"condition 1 type 8 pid 0  parms 1 2 3 4 5 6 7 8"};
+    QTest::newRow("vcond huge value")
+        << Lines({"VCOND 1 0 1e999"})
+        << QStringList{"condition 1 type 1 pid 0  parms 0 - - - - - - -"};
+    QTest::newRow("bribe target outside 1..4")
+        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE 1 5 3 3", "BRIBEADVANCE 1 0 3 3",
+                  "BRIBEADVANCE 1 -1 3 3"})
+        << QStringList{"player 1 0 1 A ally 0 bribes 0 0 0 0 0 0 0 0"};
+    QTest::newRow("bribe value not a number")
+        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE 1 4 x 7", "BRIBEADVANCE 1 x 8 8"})
+        << QStringList{"player 1 0 1 A ally 0 bribes 0 0 0 0 0 0 0 7"};
+    QTest::newRow("alliance one way")
+        << Lines({"PLAYER 1 0 1 A", "PLAYER 2 0 1 B", "ALLIANCE 1 2"})
+        << QStringList{"player 1 0 1 A ally 2 bribes 0 0 0 0 0 0 0 0",
+                       "player 2 0 1 B ally 0 bribes 0 0 0 0 0 0 0 0"};
+    QTest::newRow("unit name trimmed")
+        << Lines({"UNIT 3 1 4 5 1 1   Big Al  "}) << QStringList{"unit 3 1 4 5 1 1 Big Al"};
+    QTest::newRow("unit flags other than 1")
+        << Lines({"UNIT 3 1 4 5 yes 2"}) << QStringList{"unit 3 1 4 5 0 0 "};
+    QTest::newRow("unit 16-bit limits")
+        << Lines({"UNIT -32768 32767 0 0"}) << QStringList{"unit -32768 32767 0 0 0 0 "};
+    QTest::newRow("empty map name") << Lines({"MAP "}) << QStringList{"map "};
+}
+
+void TestScenarioFile::readFields() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, expected);
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QCOMPARE(Read(doc, text), 0L);
+    QVERIFY(doc.Saved);
+    const QStringList described = Describe(doc);
+    for (const QString& line : expected) {
+        if (!described.contains(line)) qWarning() << described;
+        QVERIFY2(described.contains(line), qPrintable(line));
+    }
+}
+
+void TestScenarioFile::readErrors_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<int>("players");
+    QTest::newRow("duplicate player")
+        << Lines({"PLAYER 1 0 1 A", "PLAYER 2 0 1 B", "PLAYER 1 0 1 C"}) << AppInfo::ObjectError(9)
+        << 2;
+    QTest::newRow("bribe before player")
+        << Lines({"BRIBEADVANCE 1 1 5 5", "PLAYER 1 0 1 A"}) << AppInfo::ObjectError(8) << 0;
+    QTest::newRow("alliance without player")
+        << Lines({"PLAYER 1 0 1 A", "ALLIANCE 1 3"}) << AppInfo::ObjectError(7) << 1;
+    QTest::newRow("alliance pid missing")
+        << Lines({"PLAYER 1 0 1 A", "ALLIANCE 3 1"}) << AppInfo::ObjectError(7) << 1;
+    QTest::newRow("funds not a number") << Lines({"FUNDS lots"}) << 13L << 0;
+    QTest::newRow("funds too large") << Lines({"FUNDS 3000000000"}) << 6L << 0;
+    QTest::newRow("bribe pid not a number")
+        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE x 1 5 5"}) << 13L << 1;
+    QTest::newRow("bribe value too large")
+        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE 1 1 5 9999999999"}) << 6L << 1;
+    QTest::newRow("alliance not a number") << Lines({"PLAYER 1 0 1 A", "ALLIANCE 1"}) << 13L << 1;
+    QTest::newRow("player pid too large") << Lines({"PLAYER 1e10 0 1 A"}) << 6L << 0;
+    QTest::newRow("unit not a number") << Lines({"PLAYER 1 0 1 A", "UNIT 1 1 x 5"}) << 13L << 1;
+    QTest::newRow("unit beyond 16 bits") << Lines({"UNIT 1 1 40000 5"}) << 6L << 0;
+    QTest::newRow("unit type beyond 16 bits") << Lines({"UNIT -32769 1 4 5"}) << 6L << 0;
+    QTest::newRow("unit missing y") << Lines({"UNIT 1 1 4"}) << 13L << 0;
+    QTest::newRow("text without closing brace")
+        << Lines({"PLAYER 1 0 1 A", "STORYTEXT {never closed"}) << 62L << 1;
+}
+
+void TestScenarioFile::readErrors() {
+    QFETCH(QByteArray, text);
+    QFETCH(long, number);
+    QFETCH(int, players);
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QCOMPARE(Read(doc, text), number);
+    QVERIFY(!doc.Saved);
+    QCOMPARE(doc.Players.Count(), players);
+    // The map is not read after an error.
+    QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::NotRead);
+    QCOMPARE(doc.Map()->X_Size(), int16_t(0));
+}
+
+void TestScenarioFile::lfOnlyFile() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QByteArray text = ExampleLines();
+    text.replace("\r\n", "\n");
+    text.replace("NewEqualFour", "Other");
+    QCOMPARE(Read(doc, text), 0L);
+    QCOMPARE(doc.Players.Count(), 0);
+    QCOMPARE(doc.Conditions.Count(), 0);
+    QCOMPARE(doc.Units.Count(), 0);
+    for (int i = 0; i < 6; ++i) QCOMPARE(doc.MapText(i), QString());
+    QCOMPARE(doc.MapName, QStringLiteral("NewEqualFour.map"));
+    QCOMPARE(doc.ScenarioName, QStringLiteral("<untitled>"));
+    QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Read);
+    QCOMPARE(doc.Map()->NumStartPoints(), 4);
+}
+
+void TestScenarioFile::unitsOnOneCell() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QCOMPARE(Read(doc, Lines({"UNIT 1 0 4 4 0 0 a", "UNIT 2 0 4 4 0 0 b", "UNIT 3 0 4 4 0 0 c"})),
+             0L);
+    QCOMPARE(mPrompt.Texts(), QStringList(2, cUnits::ConstraintMessage()));
+    QCOMPARE(doc.Units.Item(5, 4)->UnitName, QStringLiteral("b"));
+    QCOMPARE(doc.Units.Item(6, 4)->UnitName, QStringLiteral("c"));
+}
+
+// A map name from the file that would lead out of the map folder is refused
+// as a map missing from the folder would be: the map reader's message, an
+// empty map, and the scenario itself still read.
+void TestScenarioFile::mapNameLeavesFolder_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("parent") << QByteArray("../secret.map");
+    QTest::newRow("parent alone") << QByteArray("..");
+    QTest::newRow("current") << QByteArray(".");
+    QTest::newRow("absolute") << QByteArray("/SECRET");
+    QTest::newRow("sub folder") << QByteArray("sub/inner.map");
+    QTest::newRow("backslash") << QByteArray("..\\secret.map");
+    QTest::newRow("drive") << QByteArray("C:secret.map");
+    QTest::newRow("folder in map folder") << QByteArray("sub");
+    QTest::newRow("control character") << QByteArray("NewEqualFour.map\x01");
+}
+
+void TestScenarioFile::mapNameLeavesFolder() {
+    QFETCH(QByteArray, name);
+    // Real maps wherever a name could lead.
+    QVERIFY(WriteFile(mDir->filePath("secret.map"), MapText()));
+    QVERIFY(QDir().mkpath(mMapFolder + "/sub"));
+    QVERIFY(WriteFile(mMapFolder + "/sub/inner.map", MapText()));
+    QByteArray fileName = name;
+    fileName.replace("/SECRET", mDir->filePath("secret.map").toLatin1());
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QCOMPARE(Read(doc, Lines({"MAP " + fileName, "PLAYER 1 0 1 A"})), 0L);
+    QCOMPARE(doc.MapName, QString::fromLatin1(fileName));
+    QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Refused);
+    QCOMPARE(doc.Map()->X_Size(), int16_t(0));
+    QCOMPARE(doc.Map()->NumStartPoints(), 0);
+    QCOMPARE(mPrompt.Texts(), QStringList{VX_Map::UnreadableMessage()});
+    QVERIFY(doc.Saved);
+    QCOMPARE(doc.Players.Count(), 1);
+}
+
+void TestScenarioFile::missingMap() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    QCOMPARE(Read(doc, Lines({"MAP Nowhere.map"})), 0L);
+    QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Unreadable);
+    QCOMPARE(mPrompt.Texts(), QStringList{VX_Map::UnreadableMessage()});
+    QVERIFY(doc.Saved);
+}
+
+void TestScenarioFile::saveRefused_data() {
+    QTest::addColumn<int>("code");
+    QTest::newRow("no file name") << 1;
+    QTest::newRow("no map") << 5;
+    QTest::newRow("no players") << 6;
+}
+
+void TestScenarioFile::saveRefused() {
+    QFETCH(int, code);
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    const QString path = mDir->filePath(QStringLiteral("old.sce"));
+    QVERIFY(WriteFile(path, "old"));
+    if (code == 5) doc.SetMap(nullptr);
+    if (code == 6) doc.Players.Clear();
+    try {
+        doc.SaveScenario(code == 1 ? QString() : path);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), AppInfo::ObjectError(code));
+        QCOMPARE(e.Description(), ScenarioError::Object(code).Description());
+    }
+    QVERIFY(!doc.Saved);
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(AppInfo::BackupName(path)));
+}
+
+void TestScenarioFile::backupRule() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    const QString path = mDir->filePath(QStringLiteral("town.sce"));
+    const QString backup = mDir->filePath(QStringLiteral("town.bak"));
+    doc.SaveScenario(path);
+    QVERIFY(!QFileInfo::exists(backup));
+    const QByteArray first = ReadBytes(path);
+    doc.ScenarioName = QStringLiteral("Second");
+    doc.SaveScenario(path);
+    QCOMPARE(ReadBytes(backup), first);
+    doc.ScenarioName = QStringLiteral("Third");
+    doc.SaveScenario(path);
+    QCOMPARE(ReadBytes(backup), first);
+    QVERIFY(ReadBytes(path).contains("SCENARIONAME {Third}"));
+}
+
+// A write the file system refuses is an error with its reason and never
+// counts as saved; what stood at the path stays as it was.
+void TestScenarioFile::failedWrite_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("missing folder") << "missing/x.sce";
+    QTest::newRow("path is a folder") << "folder.sce";
+}
+
+void TestScenarioFile::failedWrite() {
+    QFETCH(QString, where);
+    QVERIFY(QDir().mkpath(mDir->filePath("folder.sce")));
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    doc.Saved = false;
+    try {
+        doc.SaveScenario(mDir->filePath(where));
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QVERIFY(e.Number() > 0);
+        QVERIFY(!e.Description().isEmpty());
+    }
+    QVERIFY(!doc.Saved);
+    QVERIFY(QFileInfo(mDir->filePath("folder.sce")).isDir());
+    QVERIFY(!QFileInfo::exists(mDir->filePath("missing")));
+}
+
+// Whatever the file holds, reading ends, with or without an error.
+void TestScenarioFile::badInput_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<int>("units");
+    QTest::newRow("empty") << QByteArray() << 0L << 0;
+    QTest::newRow("no CR at all") << QByteArray("PLAYER 1 0 1 A\nUNIT 1 1 1 1") << 0L << 0;
+    QTest::newRow("lone CRs") << QByteArray("UNIT 1 1 1 1\rUNIT 1 1 1 1\rUNIT 1 1 2 2\r") << 0L
+                              << 1;
+    QTest::newRow("block without brace") << QByteArray("STORYTEXT {abc\r\n") << 62L << 0;
+    QTest::newRow("keyword at the end") << QByteArray("STORYTEXT\r\n") << 0L << 0;
+    QTest::newRow("block keyword then blank") << QByteArray("STORYTEXT\r\n {x}\r\n") << 0L << 0;
+    QTest::newRow("long line") << QByteArray(8 * 1024 * 1024, 'x') + "\r\n" << 0L << 0;
+    QTest::newRow("long value") << "SCENARIONAME " + QByteArray(4 * 1024 * 1024, 'y') + "\r\n"
+                                << 0L << 0;
+    QTest::newRow("many CRs, no blank") << QByteArray(1024 * 1024, '\r') << 0L << 0;
+    QTest::newRow("many blanks") << QByteArray(1024 * 1024, ' ') + "\r" << 0L << 0;
+    QByteArray junk(64 * 1024, '\0');
+    QRandomGenerator random(7);
+    for (char& c : junk) c = char(random.bounded(256));
+    QTest::newRow("binary junk") << junk << -2L << -1;
+    QByteArray row;
+    for (int i = 0; i < 20000; ++i) row += "UNIT 0 0 3 9\r\n";
+    QTest::newRow("thousands of units on one cell") << row << 0L << 20000;
+}
+
+void TestScenarioFile::badInput() {
+    QFETCH(QByteArray, text);
+    QFETCH(long, number);
+    QFETCH(int, units);
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    const long result = Read(doc, text);
+    // -2: any outcome will do, as long as reading ends.
+    if (number != -2) QCOMPARE(result, number);
+    if (units >= 0) QCOMPARE(doc.Units.Count(), units);
+}
+
+void TestScenarioFile::unreadableFile() {
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    try {
+        doc.ReadFile(mDir->filePath("none.sce"), mMapFolder);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), ScenarioError::kFileNotFound);
+    }
+    try {
+        doc.ReadFile(mMapFolder, mMapFolder);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), ScenarioError::kFileAccess);
+    }
+    QVERIFY(!doc.Saved);
+}
+
+QTEST_GUILESS_MAIN(TestScenarioFile)
+#include "tst_scenario_file.moc"
