@@ -1,7 +1,6 @@
 #include "frmCreateOpts.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -38,21 +37,25 @@ frmCreateOpts::frmCreateOpts(QWidget* parent)
     setObjectName(QStringLiteral("frmCreateOpts"));
 
     auto* fraSize = new QGroupBox(QStringLiteral(" Map Size: "), this);
-    auto* grid = new QGridLayout(fraSize);
+    auto* options = new QVBoxLayout(fraSize);
     mGroup = new QButtonGroup(this);
     for (int i = 0; i < kOptionCount; ++i) {
         optSize[i] = new QRadioButton(OptionCaption(i), fraSize);
         optSize[i]->setObjectName(QStringLiteral("optSize%1").arg(i));
         mGroup->addButton(optSize[i], i);
-        grid->addWidget(optSize[i], i, 0);
+        if (i != kCustomOption) options->addWidget(optSize[i]);
     }
+    // The custom size box stands right beside its option.
     txtCustom = new QLineEdit(fraSize);
     txtCustom->setObjectName(QStringLiteral("txtCustom"));
     txtCustom->setMaxLength(10);
     txtCustom->setFixedWidth(txtCustom->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
                              16);
-    grid->addWidget(txtCustom, kCustomOption, 1);
-    grid->setColumnStretch(2, 1);
+    auto* customRow = new QHBoxLayout;
+    customRow->addWidget(optSize[kCustomOption]);
+    customRow->addWidget(txtCustom);
+    customRow->addStretch(1);
+    options->addLayout(customRow);
 
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
