@@ -107,6 +107,9 @@ frmPicSave::frmPicSave(Prompt& prompt, AskFileName askFileName, QWidget* parent)
     connect(cmdGetFileName, &QPushButton::clicked, this, &frmPicSave::PressGetFileName);
     connect(cmdOk, &QPushButton::clicked, this, &frmPicSave::PressOk);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPicSave::PressCancel);
+
+    // "Half" is the choice the dialog opens with, also before a picture is given.
+    SelectScale(kHalfScale);
 }
 
 QString frmPicSave::ScaleCaption(int index) {

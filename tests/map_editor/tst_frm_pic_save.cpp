@@ -123,6 +123,8 @@ void TestFrmPicSave::captionsAndWindow() {
 void TestFrmPicSave::opensWithHalfSelected() {
     ScriptedPrompt prompt;
     frmPicSave dlg(prompt, nullptr);
+    QCOMPARE(dlg.SelectedScale(), int(frmPicSave::kHalfScale));
+    dlg.SelectScale(frmPicSave::kFullScale);
     dlg.Prepare(*mMap);
     QCOMPARE(dlg.SelectedScale(), int(frmPicSave::kHalfScale));
     QVERIFY(dlg.findChild<QAbstractButton*>(QStringLiteral("optScale1"))->isChecked());
