@@ -14,7 +14,9 @@ bool SizeInRange(int x, int y) {
     return x >= 0 && y >= 0 && x <= VX_Map::kMaxSide && y <= VX_Map::kMaxSide;
 }
 
-QString At(int x, int y) { return QString::number(x) + QLatin1Char(',') + QString::number(y); }
+QString At(int x, int y) {
+    return QString::number(x) + QLatin1Char(',') + QString::number(y);
+}
 
 }  // namespace
 
@@ -44,7 +46,11 @@ QString VX_Map::CheckMap() const {
             const int i = static_cast<int>(corners.size());
             const int w = mCatalogue.X_Size(b.Block_Type);
             const int h = mCatalogue.Y_Size(b.Block_Type);
-            if (b.X + w > xs || b.Y + h > ys) add(QStringLiteral("Invalid block @") + At(b.X, b.Y));
+            // A top-left cell left of or above the map is as wrong as a far
+            // edge past it (only a file can bring either in).
+            if (b.X < 0 || b.Y < 0 || b.X + w > xs || b.Y + h > ys) {
+                add(QStringLiteral("Invalid block @") + At(b.X, b.Y));
+            }
             bool reported = false;
             for (int x = std::max<int>(b.X, 0); x < std::min(b.X + w, xs); ++x) {
                 for (int y = std::max<int>(b.Y, 0); y < std::min(b.Y + h, ys); ++y) {
