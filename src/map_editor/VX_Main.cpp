@@ -55,7 +55,10 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     BuildMenus();
 }
 
-VX_Main::~VX_Main() = default;
+VX_Main::~VX_Main() {
+    // Child windows going away during destruction must not reach the menus.
+    disconnect(mMdi, nullptr, this, nullptr);
+}
 
 QString VX_Main::HelpPath() {
     return AppInfo::ProgramFolder() + QStringLiteral("/Help/VXE_Help.html");

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <memory>
+
+#include "AppInfo.h"
+#include "ScriptedDragLauncher.h"
+#include "ScriptedEditorPrompt.h"
+#include "TestCatalogue.h"
+#include "VX_Main.h"
+#include "VX_Map_2d.h"
+
+// A frame with the test catalogue, scripted answers and recorded drags, and
+// settings emptied first (the test runner points them at a scratch folder).
+struct EditorFixture {
+    ScriptedEditorPrompt prompt;
+    ScriptedDragLauncher launcher;
+    std::unique_ptr<VX_Main> frame;
+
+    EditorFixture() {
+        AppInfo::Twips::PerPixelX = 15;
+        AppInfo::Twips::PerPixelY = 15;
+        QSettings(AppInfo::kTitle).clear();
+        frame = std::make_unique<VX_Main>(prompt, launcher, [] { return TestCatalogue::Standard(); });
+    }
+
+    // A new, numbered map window with an empty square map.
+    VX_Map_2d* NewMap(int side = 128) {
+        VX_Map_2d* window = frame->CreateMapWindow();
+        window->CreateNewMap(side);
+        return window;
+    }
+
+    void Activate(VX_Map_2d* window) {
+        frame->Workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    }
+};

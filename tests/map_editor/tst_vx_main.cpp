@@ -1,0 +1,370 @@
+// The frame: palette, menus, window numbering, file commands, settings and
+// closing.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "BlockPalette.h"
+#include "EditorFixture.h"
+#include "MapMenus.h"
+#include "PictureWidget.h"
+#include "PlaceholderScenarioWindow.h"
+#include "VX_Map.h"
+#include "frmAbout.h"
+#include "frmCreateOpts.h"
+
+class VX_MainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithPaletteAndCaption();
+    void designedPlaceWithoutStoredPosition();
+    void storedPosition_data();
+    void storedPosition();
+    void closingStoresPosition();
+    void rightClickSelectsWithRedFrame();
+    void leftPressStartsAddDragAndKeepsSelection();
+    void pressInGapDoesNothing();
+    void paletteScrollsWhenFrameIsShort();
+    void viewToolBarToggles();
+    void saveItemsNeedAnActiveChild();
+    void newMapThroughDialogNumbersWindow();
+    void newMapCancelledCreatesNothing();
+    void openMapCancelledCreatesNothing();
+    void openMapRemembersFolder();
+    void scenarioCommandsNumberWindows();
+    void mapWindowMenusReplaceFrameMenus();
+    void helpLaunchAndFailure();
+    void aboutIsModalThroughPrompt();
+    void closeAsksEveryChangedMapAndCancelKeepsRunning();
+    void windowMenuListsChildren();
+};
+
+void VX_MainTest::startsWithPaletteAndCaption() {
+    EditorFixture f;
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("Corvasso Map Editor"));
+    BlockPalette* palette = f.frame->Palette();
+    QCOMPARE(palette->width(), 140);
+    QCOMPARE(palette->Surface()->Surface().Image().size(), QSize(140, 1079));
+    QCOMPARE(f.frame->SelectedBlockType(), int16_t(0));
+    QCOMPARE(f.frame->nFormCount(), 0);
+    QCOMPARE(f.frame->nActiveForm(), 0);
+    // Background, a picture and its outline.
+    const QImage& img = palette->Surface()->Surface().Image();
+    QCOMPARE(img.pixel(2, 2), qRgb(255, 255, 224));
+    QCOMPARE(img.pixel(63 + 2, 119 + 2), qRgb(50, 50, 200));
+    QCOMPARE(img.pixel(63, 119), qRgb(0, 0, 0));
+    QCOMPARE(img.pixel(63 + 16, 119 + 16), qRgb(0, 0, 0));
+    // No highlight for type 0 until the user selects.
+    QCOMPARE(img.pixel(6, 6), qRgb(255, 255, 224));
+}
+
+void VX_MainTest::designedPlaceWithoutStoredPosition() {
+    EditorFixture f;
+    QVERIFY(!f.frame->RestorePosition(f.frame->AppSettings().WindowPosition()));
+    QCOMPARE(f.frame->geometry(), QRect(4, 46, 626, 221));
+}
+
+void VX_MainTest::storedPosition_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("complete") << "1500,1200,12000,9000" << true;
+    QTest::newRow("leading numbers") << "1500px, 1200,12000x,9000" << true;
+    QTest::newRow("zero width") << "1500,1200,0,9000" << false;
+    QTest::newRow("negative height") << "1500,1200,12000,-15" << false;
+    QTest::newRow("three parts") << "1500,1200,12000" << false;
+    QTest::newRow("default") << ",,," << false;
+}
+
+void VX_MainTest::storedPosition() {
+    QFETCH(QString, stored);
+    QFETCH(bool, applied);
+    EditorFixture f;
+    const QRect designed = f.frame->geometry();
+    QCOMPARE(f.frame->RestorePosition(stored), applied);
+    if (applied) {
+        QCOMPARE(f.frame->pos(), QPoint(100, 80));
+        QCOMPARE(f.frame->size(), QSize(800, 600));
+    } else {
+        QCOMPARE(f.frame->geometry(), designed);
+    }
+}
+
+void VX_MainTest::closingStoresPosition() {
+    EditorFixture f;
+    f.frame->show();
+    f.frame->RestorePosition(QStringLiteral("1500,1200,12000,9000"));
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.frame->AppSettings().WindowPosition(), QStringLiteral("1500,1200,12000,9000"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+,\\d+,\\d+,\\d+$"))
+                .match(f.frame->AppSettings().WindowPosition())
+                .hasMatch());
+}
+
+void VX_MainTest::rightClickSelectsWithRedFrame() {
+    EditorFixture f;
+    BlockPalette* palette = f.frame->Palette();
+    const QImage& img = palette->Surface()->Surface().Image();
+    // Type 5: second cell of the third row, origin (63, 119), 4 x 4 cells.
+    QTest::mouseClick(palette->Surface(), Qt::RightButton, {}, QPoint(70, 125));
+    QCOMPARE(f.frame->SelectedBlockType(), int16_t(5));
+    QCOMPARE(img.pixel(62, 118), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(61, 117), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(63 + 17, 119 + 17), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(63 + 18, 119 + 18), qRgb(255, 0, 0));
+    // Selecting another type paints the old frame over.
+    QTest::mouseClick(palette->Surface(), Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(f.frame->SelectedBlockType(), int16_t(0));
+    QCOMPARE(img.pixel(62, 118), qRgb(255, 255, 224));
+    QCOMPARE(img.pixel(6, 6), qRgb(255, 0, 0));
+    QCOMPARE(f.launcher.Drags().size(), 0);
+}
+
+void VX_MainTest::leftPressStartsAddDragAndKeepsSelection() {
+    EditorFixture f;
+    BlockPalette* palette = f.frame->Palette();
+    palette->SelectPaletteBlock(12);
+    QTest::mousePress(palette->Surface(), Qt::LeftButton, {}, QPoint(70, 125));
+    QCOMPARE(f.launcher.Drags().size(), 1);
+    const BlockDrag& drag = f.launcher.Drags().first();
+    QCOMPARE(drag.mode, QStringLiteral("Add"));
+    QCOMPARE(drag.block.Block_Type, int16_t(5));
+    QCOMPARE(drag.sourceWindow, quint64(0));
+    QCOMPARE(drag.pictureSize, QSize(16, 16));
+    QCOMPARE(f.frame->SelectedBlockType(), int16_t(12));
+}
+
+void VX_MainTest::pressInGapDoesNothing() {
+    EditorFixture f;
+    BlockPalette* palette = f.frame->Palette();
+    palette->PressAt(Qt::LeftButton, QPoint(58, 10));
+    palette->PressAt(Qt::RightButton, QPoint(58, 10));
+    // A cell with no type in the test catalogue is not a gap: it starts a
+    // drag of an empty type, as any catalogued slot does.
+    QCOMPARE(f.launcher.Drags().size(), 0);
+    QCOMPARE(f.frame->SelectedBlockType(), int16_t(0));
+}
+
+void VX_MainTest::paletteScrollsWhenFrameIsShort() {
+    EditorFixture f;
+    f.frame->resize(800, 2000);
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    QScrollBar* bar = f.frame->Palette()->ScrollBar();
+    QVERIFY(bar->isHidden());
+    f.frame->resize(800, 400);
+    QTRY_VERIFY(!bar->isHidden());
+    const int panel = f.frame->Palette()->height();
+    const double over = (1079.0 - panel) * 15;
+    QCOMPARE(bar->maximum(), int(std::nearbyint(over / (56 * 15))));
+    bar->setValue(3);
+    QCOMPARE(f.frame->Palette()->Surface()->y(), -3 * 56);
+}
+
+void VX_MainTest::viewToolBarToggles() {
+    EditorFixture f;
+    f.frame->show();
+    QAction* item = f.frame->ToolBarAction();
+    QVERIFY(item->isChecked());
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(f.frame->Palette()->isHidden());
+    // A map window opened now copies the frame's mark, and its own item
+    // toggles the frame's panel.
+    VX_Map_2d* window = f.NewMap();
+    QVERIFY(!window->Menus()->ViewToolBar->isChecked());
+    window->Menus()->ViewToolBar->trigger();
+    QVERIFY(!f.frame->Palette()->isHidden());
+    QVERIFY(window->Menus()->ViewToolBar->isChecked());
+    QVERIFY(item->isChecked());
+}
+
+void VX_MainTest::saveItemsNeedAnActiveChild() {
+    EditorFixture f;
+    f.frame->UpdateFileMenu();
+    QVERIFY(!f.frame->SaveAction()->isEnabled());
+    QVERIFY(!f.frame->SaveAsAction()->isEnabled());
+    f.frame->Files().NewScenario();
+    f.frame->UpdateFileMenu();
+    QVERIFY(f.frame->SaveAction()->isEnabled());
+    QVERIFY(f.frame->SaveAsAction()->isEnabled());
+}
+
+void VX_MainTest::newMapThroughDialogNumbersWindow() {
+    EditorFixture f;
+    f.frame->Files().NewScenario();
+    f.prompt.ScriptDialog([](QDialog& d) {
+        auto& opts = dynamic_cast<frmCreateOpts&>(d);
+        opts.SelectOption(frmCreateOpts::kCustomOption);
+        opts.SetCustomText(QStringLiteral("64"));
+        opts.PressOk();
+        return d.result();
+    });
+    f.frame->Files().NewMap();
+    QCOMPARE(f.frame->MapWindows().size(), 1);
+    VX_Map_2d* window = f.frame->MapWindows().first();
+    QCOMPARE(window->FormNumber(), 2);
+    QCOMPARE(f.frame->nFormCount(), 2);
+    QCOMPARE(f.frame->nActiveForm(), 2);
+    QCOMPARE(window->Map()->X_Size(), int16_t(64));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Corvasso Map: (untitled)"));
+    QCOMPARE(f.prompt.Unexpected(), 0);
+}
+
+void VX_MainTest::newMapCancelledCreatesNothing() {
+    EditorFixture f;
+    f.prompt.ScriptDialog([](QDialog& d) {
+        dynamic_cast<frmCreateOpts&>(d).PressCancel();
+        return d.result();
+    });
+    f.frame->Files().NewMap();
+    QCOMPARE(f.frame->MapWindows().size(), 0);
+    QCOMPARE(f.frame->nFormCount(), 0);
+}
+
+void VX_MainTest::openMapCancelledCreatesNothing() {
+    EditorFixture f;
+    f.frame->Files().OpenMap();
+    QCOMPARE(f.prompt.FileAsks().size(), 1);
+    const FileDialogRequest& ask = f.prompt.FileAsks().first();
+    QCOMPARE(ask.mode, FileDialogRequest::Mode::Open);
+    QCOMPARE(ask.filter, QStringLiteral("Map Files (*.map)|*.map|All Files (*.*)|*.*"));
+    QCOMPARE(ask.defaultExtension, QStringLiteral("map"));
+    QCOMPARE(ask.startFolder, QDir::currentPath());
+    QCOMPARE(f.frame->MapWindows().size(), 0);
+    QCOMPARE(QSettings(AppInfo::kTitle).allKeys().size(), 0);
+}
+
+void VX_MainTest::openMapRemembersFolder() {
+    EditorFixture f;
+    QTemporaryDir dir;
+    {
+        SilentPrompt silent;
+        VX_Map map(TestCatalogue::Standard(), silent);
+        map.ChangeSize(64, 64);
+        map.AddBlock(4, 4, 5);
+        map.AddBlock(10, 10, 0);
+        map.AddBlock(20, 20, 0);
+        map.AddStartPoint(10, 10);
+        map.AddStartPoint(20, 20);
+        QVERIFY(map.SaveFile(dir.filePath(QStringLiteral("Town.MAP"))));
+    }
+    f.prompt.ScriptFile(dir.filePath(QStringLiteral("Town.MAP")));
+    f.frame->Files().OpenMap();
+    QCOMPARE(f.frame->MapWindows().size(), 1);
+    VX_Map_2d* window = f.frame->MapWindows().first();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Corvasso Map: Town"));
+    QCOMPARE(window->FileNameBox()->text(), dir.filePath(QStringLiteral("Town.MAP")));
+    QCOMPARE(window->Map()->BlockList().Count(), 3);
+    QCOMPARE(f.frame->AppSettings().MapPath(), dir.path());
+    // The next dialogs start there.
+    f.frame->Files().OpenMap();
+    QCOMPARE(f.prompt.FileAsks().last().startFolder, dir.path());
+}
+
+void VX_MainTest::scenarioCommandsNumberWindows() {
+    EditorFixture f;
+    f.frame->Files().NewScenario();
+    f.prompt.ScriptFile(QStringLiteral("/games/scen/first.sce"));
+    f.frame->Files().OpenScenario();
+    QCOMPARE(f.frame->nFormCount(), 2);
+    QCOMPARE(f.frame->nActiveForm(), 2);
+    QCOMPARE(f.frame->AppSettings().ScenarioPath(), QStringLiteral("/games/scen"));
+    const FileDialogRequest& ask = f.prompt.FileAsks().first();
+    QCOMPARE(ask.filter, QStringLiteral("Scenario Files (*.sce)|*.sce|All Files (*.*)|*.*"));
+    QCOMPARE(ask.defaultExtension, QStringLiteral("sce"));
+    QCOMPARE(f.frame->Workspace()->subWindowList().size(), 2);
+    // Save and Save As reach the active scenario window by name.
+    f.frame->SaveActiveChild();
+    f.frame->SaveActiveChildAs();
+}
+
+void VX_MainTest::mapWindowMenusReplaceFrameMenus() {
+    EditorFixture f;
+    const QList<QMenu*> own = f.frame->ShownMenus();
+    QCOMPARE(own.size(), 3);
+    VX_Map_2d* first = f.NewMap();
+    QCOMPARE(f.frame->ShownMenus(), first->Menus()->Menus());
+    f.frame->Files().NewScenario();
+    QCOMPARE(f.frame->ShownMenus(), own);
+    f.Activate(first);
+    QCOMPARE(f.frame->ShownMenus(), first->Menus()->Menus());
+    QCOMPARE(f.frame->nActiveForm(), first->FormNumber());
+    f.frame->Workspace()->closeAllSubWindows();
+    QVERIFY(f.prompt.Base().Calls().size() >= 1);  // the new map asked
+}
+
+void VX_MainTest::helpLaunchAndFailure() {
+    EditorFixture f;
+    f.frame->ShowHelp();
+    QCOMPARE(f.prompt.Opened(), QStringList{VX_Main::HelpPath()});
+    QVERIFY(VX_Main::HelpPath().endsWith(QStringLiteral("/Help/VXE_Help.html")));
+    QCOMPARE(f.prompt.Base().Calls().size(), 0);
+    f.prompt.SetOpenResult(false);
+    f.frame->ShowHelp();
+    QCOMPARE(f.prompt.Base().Beeps(), 1);
+    QCOMPARE(f.prompt.Base().Calls().size(), 1);
+    const auto& call = f.prompt.Base().Calls().first();
+    QCOMPARE(call.text, QStringLiteral("Error: Unable to launch help file."));
+    QCOMPARE(call.title, QStringLiteral("VX Editor Help"));
+    QCOMPARE(call.icon, Prompt::Icon::Warning);
+}
+
+void VX_MainTest::aboutIsModalThroughPrompt() {
+    EditorFixture f;
+    QString version;
+    f.prompt.ScriptDialog([&version](QDialog& d) {
+        version = dynamic_cast<frmAbout&>(d).ShownVersion();
+        return int(QDialog::Accepted);
+    });
+    f.frame->ShowAbout();
+    QCOMPARE(version, QStringLiteral("Version 2.0.20"));
+    QCOMPARE(f.prompt.DialogNames(), QStringList{QStringLiteral("frmAbout")});
+}
+
+void VX_MainTest::closeAsksEveryChangedMapAndCancelKeepsRunning() {
+    EditorFixture f;
+    f.frame->show();
+    VX_Map_2d* a = f.NewMap(64);
+    VX_Map_2d* b = f.NewMap(64);
+    VX_Map_2d* c = f.NewMap(64);
+    QPointer<VX_Map_2d> pa(a), pb(b), pc(c);
+    // Unchanged maps close without a question.
+    for (VX_Map_2d* w : {a, b, c}) w->Map()->SetChanged(false);
+    a->Map()->AddBlock(0, 0, 5);
+    c->Map()->AddBlock(0, 0, 5);
+    f.prompt.Base().Script({Prompt::Answer::No, Prompt::Answer::Cancel});
+    QVERIFY(!f.frame->close());
+    QCOMPARE(f.prompt.Base().Calls().size(), 2);
+    QVERIFY(f.frame->isVisible());
+    QTRY_VERIFY(pa.isNull());
+    QVERIFY(pb.isNull());
+    QVERIFY(!pc.isNull());
+    QCOMPARE(f.frame->AppSettings().WindowPosition(), QStringLiteral(",,,"));
+    f.prompt.Base().Script({Prompt::Answer::No});
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.prompt.Unexpected(), 0);
+}
+
+void VX_MainTest::windowMenuListsChildren() {
+    EditorFixture f;
+    f.NewMap(64);
+    f.frame->Files().NewScenario();
+    QMenu menu;
+    QAction toolBar(QStringLiteral("View &Tool Bar"));
+    f.frame->FillWindowMenu(&menu, &toolBar);
+    const QList<QAction*> actions = menu.actions();
+    QCOMPARE(actions.size(), 4);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("&1 Corvasso Map: (untitled)"));
+    QVERIFY(actions.at(1)->isChecked());
+    QCOMPARE(actions.at(3), &toolBar);
+    actions.at(0)->trigger();
+    QCOMPARE(f.frame->nActiveForm(), 1);
+}
+
+QTEST_MAIN(VX_MainTest)
+#include "tst_vx_main.moc"
