@@ -1,0 +1,3 @@
+MAP ../x.map
+PLAYER 1 0 1 A
+UNIT 1 1 40000 1

@@ -1,0 +1,11 @@
+funds 5
+Map  NewEqualFour.map
+player 1 0 1 A
+PLAYER 2 6 0 B b
+ALLIANCE 1 2
+BRIBEADVANCE 2 4 1 1
+VCOND 8 1 1 2 3 4 6 1 9 9 9
+VCOND 7 2 0.5 -1 2 13
+VCOND 1 1 1e6
+UNIT 0 1 31 3 1 1 X
+UNIT 0 1 31 3 1 1 Y

@@ -1,0 +1,5 @@
+STORYTEXT {a
+bc}d}
+TIPTEXT
+ {x}
+SCENARIONAME {{n}}
