@@ -45,6 +45,7 @@ private slots:
     void badInput_data();
     void badInput();
     void unreadableFile();
+    void shippedSample();
 
 private:
     // Writes the text as a scenario file and reads it; the error number, 0 when none.
@@ -468,6 +469,25 @@ void TestScenarioFile::unreadableFile() {
         QCOMPARE(e.Number(), ScenarioError::kFileAccess);
     }
     QVERIFY(!doc.Saved);
+}
+
+// The sample scenario that ships with the sample maps reads cleanly, fits its
+// map, and is exactly what the writer writes.
+void TestScenarioFile::shippedSample() {
+    const QString maps = QStringLiteral(RIDUDO_FIXTURES "/../../data/Maps");
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    doc.ReadFile(maps + "/Sample.sce", maps);
+    QCOMPARE(mPrompt.Texts(), QStringList());
+    QCOMPARE(doc.MapName, QStringLiteral("NewEqualFour.map"));
+    QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Read);
+    const VX_Map& map = *doc.Map();
+    QCOMPARE(doc.Players.Count(), map.NumStartPoints());
+    for (const auto& p : doc.Players) QVERIFY(p->PID >= 1 && p->PID <= map.NumStartPoints());
+    for (const auto& u : doc.Units) {
+        QVERIFY(u->X >= 0 && u->X < map.X_Size() && u->Y >= 0 && u->Y < map.Y_Size());
+    }
+    QVERIFY(doc.Conditions.Count() > 0);
+    QCOMPARE(doc.FileText(), ReadBytes(maps + "/Sample.sce"));
 }
 
 QTEST_GUILESS_MAIN(TestScenarioFile)
