@@ -1,6 +1,7 @@
 // The map document: placement rules, lookups, journaled edits, size changes,
 // and the undo and redo journal.
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "AppInfo.h"
@@ -47,6 +48,8 @@ private slots:
     void journalTexts();
     void indexAnswersAsAScan_data();
     void indexAnswersAsAScan();
+    void lookupsFollowMassRemovalAndCompaction();
+    void changeSignalOncePerOperation();
 };
 
 void TestVX_Map::newMapIsEmpty() {
@@ -620,6 +623,57 @@ void TestVX_Map::indexAnswersAsAScan() {
                      qPrintable(QStringLiteral("%1,%2 type %3").arg(x).arg(y).arg(type)));
         }
     }
+}
+
+void TestVX_Map::lookupsFollowMassRemovalAndCompaction() {
+    MapFixture f(64);
+    QVERIFY(f.map.FloodFill(0));  // 4096 blocks of 1x1
+    QCOMPARE(f.map.BlockList().Count(), 4096);
+    // Remove three blocks of every four, then add blocks over the gaps.
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if ((x + y) % 4 != 0) f.map.DeleteBlock(x, y);
+        }
+    }
+    QCOMPARE(f.map.BlockList().Count(), 1024);
+    for (int y = 0; y < 64; y += 8) f.map.AddBlock(1, int16_t(y), 37);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            int expected = 0;
+            for (int i = 1; i <= f.map.BlockList().Count() && expected == 0; ++i) {
+                const Block& b = f.map.BlockList().Item(i);
+                const int w = f.map.Catalogue().X_Size(b.Block_Type);
+                const int h = f.map.Catalogue().Y_Size(b.Block_Type);
+                if (b.X <= x && x < b.X + w && b.Y <= y && y < b.Y + h) expected = i;
+            }
+            const Block* found = f.map.GetBlock(x, y);
+            QVERIFY2(expected == 0 ? found == nullptr : found == &f.map.BlockList().Item(expected),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(!f.map.CheckBlock(2, 2, 0));
+    QVERIFY(f.map.CheckBlock(10, 1, 0));
+}
+
+void TestVX_Map::changeSignalOncePerOperation() {
+    MapFixture f;
+    QSignalSpy spy(&f.map, &VX_Map::MapChanged);
+    f.map.AddBlock(0, 0, 20);
+    f.map.AddStartPoint(0, 0);
+    f.map.AddStartPoint(3, 7);
+    QCOMPARE(spy.count(), 3);
+    f.map.DeleteBlock(0, 0);  // the block and two start points: one signal
+    QCOMPARE(spy.count(), 4);
+    f.map.DeleteBlock(0, 0);  // nothing there: no signal
+    f.map.DeleteStartPoint(9, 9);
+    QCOMPARE(f.map.ChangeSize(30, 32), VX_Map::ResizeResult::InvalidSize);
+    f.map.CheckMap();
+    QCOMPARE(spy.count(), 4);
+    f.map.Undo();
+    f.map.Redo();
+    QCOMPARE(spy.count(), 6);
+    QVERIFY(f.map.FloodFill(34));
+    QCOMPARE(spy.count(), 7);
 }
 
 QTEST_MAIN(TestVX_Map)
