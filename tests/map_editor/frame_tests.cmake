@@ -6,3 +6,7 @@ ridudo_add_test(tst_vx_main ${CMAKE_CURRENT_LIST_DIR}/tst_vx_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedDragLauncher.h
   LIBS ridudo_map_editor)
 target_include_directories(tst_vx_main PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+ridudo_add_test(tst_vx_map_2d ${CMAKE_CURRENT_LIST_DIR}/tst_vx_map_2d.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h
+  LIBS ridudo_map_editor)
+target_include_directories(tst_vx_map_2d PRIVATE ${CMAKE_CURRENT_LIST_DIR})
