@@ -22,7 +22,13 @@ public:
     void Add(int16_t x, int16_t y, int16_t blockType);
     int Count() const { return mList.Count(); }
     // The block at a 1-based position; valid until the next change.
-    const Block& Item(int position) const { return mList.At(mList.SlotAt(position)); }
+    const Block& Item(int position) const {
+        // A position outside 1..Count gives an empty item rather than reading
+        // outside the list.
+        static const Block kNone{};
+        const int slot = mList.SlotAt(position);
+        return slot < 0 ? kNone : mList.At(slot);
+    }
     // Removes the first block in list order whose top-left cell is (x, y).
     void Remove(int x, int y);
     void Clear();

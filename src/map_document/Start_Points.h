@@ -10,7 +10,13 @@ public:
     void Add(int16_t x, int16_t y);
     int Count() const { return mList.Count(); }
     // The start point at a 1-based position; valid until the next change.
-    const Start_Point& Item(int position) const { return mList.At(mList.SlotAt(position)); }
+    const Start_Point& Item(int position) const {
+        // A position outside 1..Count gives an empty item rather than reading
+        // outside the list.
+        static const Start_Point kNone{};
+        const int slot = mList.SlotAt(position);
+        return slot < 0 ? kNone : mList.At(slot);
+    }
     // Removes the first start point in list order at exactly (x, y).
     void Remove(int x, int y);
     void Clear() { mList.Clear(); }

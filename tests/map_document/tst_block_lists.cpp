@@ -78,6 +78,7 @@ private slots:
     void randomStartPointsMatchPlainVector();
     void compactionTellsObserver();
     void cellsBeyond16BitsFindNothing();
+    void positionsOutsideTheListGiveEmptyItems();
 };
 
 void TestBlockLists::blocksKeepOrder() {
@@ -323,6 +324,23 @@ void TestBlockLists::cellsBeyond16BitsFindNothing() {
     Start_Points points;
     points.Add(1000, 2);
     QCOMPARE(points.NumberAt(1000 - 65536, 2), 0);
+}
+
+void TestBlockLists::positionsOutsideTheListGiveEmptyItems() {
+    Blocks list;
+    QCOMPARE(int(list.Item(1).Block_Type), 0);
+    list.Add(5, 6, 7);
+    list.Add(8, 9, 10);
+    list.Remove(5, 6);
+    for (int position : {0, -1, 2, 1000}) {
+        QCOMPARE(int(list.Item(position).X), 0);
+        QCOMPARE(int(list.Item(position).Block_Type), 0);
+    }
+    QCOMPARE(int(list.Item(1).X), 8);
+    Start_Points points;
+    points.Add(3, 4);
+    QCOMPARE(int(points.Item(2).X), 0);
+    QCOMPARE(int(points.Item(1).Y), 4);
 }
 
 QTEST_APPLESS_MAIN(TestBlockLists)
