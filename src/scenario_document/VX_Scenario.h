@@ -22,8 +22,10 @@ class Prompt;
 class VX_Scenario {
 public:
     static constexpr int kTextCount = 6;
-    // Scenario files larger than this are refused rather than read into memory.
-    static constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024;
+    // Scenario files larger than this are refused rather than read into
+    // memory: a real one is a few kilobytes, and every line of a file can
+    // become an object of the document.
+    static constexpr qint64 kMaxFileSize = 16ll * 1024 * 1024;
 
     // What became of the map the scenario names when the file was read.
     enum class MapLoad { NotRead, Read, Truncated, Unreadable, Refused };

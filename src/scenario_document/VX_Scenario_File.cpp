@@ -272,8 +272,12 @@ private:
 void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder) {
     FileName = FilePath.mid(FilePath.lastIndexOf(QLatin1Char('/')) + 1);
     Saved = false;
-    if (QFileInfo(FilePath).isDir()) {
-        throw ScenarioError(ScenarioError::kFileAccess, QStringLiteral("Path/File access error"));
+    // Only a plain file is read: a folder, a device or a pipe could not be,
+    // or would never end.
+    const QFileInfo info(FilePath);
+    if (info.exists() && !info.isFile()) {
+        throw ScenarioError(ScenarioError::kFileAccess,
+                            QStringLiteral("Path/File access error: not a plain file"));
     }
     QFile file(FilePath);
     errno = 0;

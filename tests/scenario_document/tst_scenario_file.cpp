@@ -1,6 +1,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "ScenarioFixture.h"
 #include "ScriptedPrompt.h"
@@ -467,6 +470,31 @@ void TestScenarioFile::unreadableFile() {
         QFAIL("no error");
     } catch (const ScenarioError& e) {
         QCOMPARE(e.Number(), ScenarioError::kFileAccess);
+    }
+#ifdef Q_OS_UNIX
+    // A pipe would never end.
+    const QString pipe = mDir->filePath("pipe.sce");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    try {
+        doc.ReadFile(pipe, mMapFolder);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), ScenarioError::kFileAccess);
+    }
+#endif
+    // Too large to be a scenario: refused before it is read.
+    const QString large = mDir->filePath("large.sce");
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(VX_Scenario::kMaxFileSize + 1));
+    }
+    try {
+        doc.ReadFile(large, mMapFolder);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), ScenarioError::kFileAccess);
+        QVERIFY(e.Description().contains("16 MB"));
     }
     QVERIFY(!doc.Saved);
 }
