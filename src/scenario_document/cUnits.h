@@ -47,7 +47,8 @@ public:
 
 private:
     static int64_t CellKey(int X, int Y) {
-        return (static_cast<int64_t>(Y) << 32) | static_cast<uint32_t>(X);
+        return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(Y)) << 32) |
+                                    static_cast<uint32_t>(X));
     }
     bool Taken(int X, int Y) const { return mByCell.count(CellKey(X, Y)) != 0; }
     // The first free column at or after X on row Y, or a column >= limit.
@@ -60,6 +61,6 @@ private:
     // Skip pointers over runs of taken cells, so a unit pushed along a long
     // row does not step over every unit on it again: every cell from a key's
     // column up to (not including) its value was taken when it was recorded.
-    // Units are only added while a scenario is read, so removals just drop them.
+    // A removal may free a cell inside such a run, so it drops them all.
     std::unordered_map<int64_t, int> mSkip;
 };
