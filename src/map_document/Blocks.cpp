@@ -23,6 +23,14 @@ void Blocks::Remove(int x, int y) {
     if (mObserver != nullptr) mObserver->BlockRemoved(slot, block);
 }
 
+void Blocks::RemoveAt(int position) {
+    int slot = mList.SlotAt(position);
+    if (slot < 0) return;
+    Block block = mList.At(slot);
+    mList.RemoveSlot(slot);
+    if (mObserver != nullptr) mObserver->BlockRemoved(slot, block);
+}
+
 void Blocks::Clear() {
     mList.Clear();
     if (mObserver != nullptr) mObserver->BlocksRenumbered();

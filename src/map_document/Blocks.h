@@ -31,6 +31,8 @@ public:
     }
     // Removes the first block in list order whose top-left cell is (x, y).
     void Remove(int x, int y);
+    // Removes the block at a 1-based position; nothing outside 1..Count.
+    void RemoveAt(int position);
     void Clear();
 
     // Slot-level access for the map document's own lookups.

@@ -123,19 +123,22 @@ void VX_Map::AddBlock(int16_t X, int16_t Y, int16_t BlockType) {
 }
 
 void VX_Map::DeleteBlock(int X, int Y) {
-    MapChangeScope scope(*this);
     // The block whose top-left cell this is. Where blocks overlap, the first
     // block covering the cell may be another one; journaling that one's type
     // or removing its start points would make undo put back the wrong block.
-    const int position = mBlocks.PositionAt(X, Y);
-    if (position == 0) return;
+    DeleteBlockAt(mBlocks.PositionAt(X, Y));
+}
+
+void VX_Map::DeleteBlockAt(int position) {
+    MapChangeScope scope(*this);
+    if (position < 1 || position > mBlocks.Count()) return;
     const Block b = mBlocks.Item(position);
     for (const auto& offset : mCatalogue.StartOffsets(b.Block_Type)) {
         DeleteStartPoint(NumberText::ToInt16(b.X + offset.column),
                          NumberText::ToInt16(b.Y + offset.row));
     }
-    PushUndo("DB", X, Y, b.Block_Type);
-    mBlocks.Remove(X, Y);
+    PushUndo("DB", b.X, b.Y, b.Block_Type);
+    mBlocks.RemoveAt(position);
     mChanged = true;
     NotifyChanged();
 }

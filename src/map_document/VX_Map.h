@@ -78,7 +78,8 @@ public:
     // File.
     static QString UnreadableMessage() { return QStringLiteral("Unable to read map file!"); }
     static QString TruncatedMessage() {
-        return QStringLiteral("Warning: the map file ended early; the map holds what was read up to there.");
+        return QStringLiteral(
+            "Warning: the map file ended early; the map holds what was read up to there.");
     }
     // Writes the map; false when the save was refused or failed (the message
     // has been shown).
@@ -113,6 +114,8 @@ private:
     void BlockRemoved(int slot, const Block& block) override;
     void BlocksRenumbered() override;
 
+    // DeleteBlock of the block at a 1-based list position.
+    void DeleteBlockAt(int position);
     bool Covers(const Block& block, int x, int y) const;
     bool Overlaps(const Block& block, int x, int y, int w, int h) const;
     void PushUndo(const char* code, int X, int Y, int type);

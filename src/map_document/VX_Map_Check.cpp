@@ -137,9 +137,15 @@ void VX_Map::ZapBlocks(int nBlockType) {
     if (!mPrompt->YesNo(question, AppInfo::kTitle, Prompt::Icon::Warning)) return;
     BusyGuard busy(*mPrompt);
     MapChangeScope scope(*this);
-    std::vector<std::pair<int, int>> corners;
-    mBlocks.ForEach([&](const Block& b) {
-        if (b.Block_Type == nBlockType) corners.emplace_back(b.X, b.Y);
-    });
-    for (const auto& [x, y] : corners) DeleteBlock(x, y);
+    // In list order, each block by its own position: another block with the
+    // same top-left cell (which files and redo can bring in) must not be
+    // taken in its place.
+    int position = 1;
+    while (position <= mBlocks.Count()) {
+        if (mBlocks.Item(position).Block_Type == nBlockType) {
+            DeleteBlockAt(position);
+        } else {
+            ++position;
+        }
+    }
 }

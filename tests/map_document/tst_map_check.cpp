@@ -75,6 +75,7 @@ private slots:
     void zapAnsweredNo();
     void zapAnsweredYes();
     void zapWithoutBlocksOfType();
+    void zapTakesOnlyBlocksOfTheType();
 };
 
 void TestMapCheck::reports_data() {
@@ -383,6 +384,18 @@ void TestMapCheck::zapWithoutBlocksOfType() {
     QCOMPARE(f.prompt.Calls().size(), 1);
     QCOMPARE(f.map.BlockList().Count(), 1);
     QVERIFY(!f.map.Changed());
+}
+
+void TestMapCheck::zapTakesOnlyBlocksOfTheType() {
+    // A block of another type shares the top-left cell and comes first.
+    MapFixture f;
+    f.map.AddBlock(0, 0, 5);
+    f.map.AddBlock(0, 0, 12);
+    f.map.AddBlock(8, 8, 12);
+    f.prompt.Script({Answer::Yes});
+    f.map.ZapBlocks(12);
+    QCOMPARE(BlockWords(f.map), QStringLiteral("0,0,5"));
+    QVERIFY(f.map.UndoJournal().startsWith(QStringLiteral("DB00800812DB00000012AB")));
 }
 
 QTEST_MAIN(TestMapCheck)

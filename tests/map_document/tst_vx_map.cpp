@@ -50,6 +50,7 @@ private slots:
     void indexAnswersAsAScan();
     void lookupsFollowMassRemovalAndCompaction();
     void changeSignalOncePerOperation();
+    void recordsOfOddNumbers();
 };
 
 void TestVX_Map::newMapIsEmpty() {
@@ -674,6 +675,27 @@ void TestVX_Map::changeSignalOncePerOperation() {
     QCOMPARE(spy.count(), 6);
     QVERIFY(f.map.FloodFill(34));
     QCOMPARE(spy.count(), 7);
+}
+
+void TestVX_Map::recordsOfOddNumbers() {
+    BlockInfo catalogue = TestCatalogue::Standard();
+    catalogue.AddEntry(100, 1, 4, 4, QString(), QImage());
+    MapFixture f(std::move(catalogue), 32);
+    // A small negative coordinate still fits its three characters.
+    f.map.AddBlock(-5, 3, 12);
+    QCOMPARE(f.map.UndoJournal(), QStringLiteral("AB-0500312"));
+    QCOMPARE(f.map.UndoText(), QStringLiteral("Block Add @-5,3"));
+    f.map.Undo();
+    QCOMPARE(f.map.BlockList().Count(), 0);
+    // Numbers that do not fit a record are not journaled: a clipped record
+    // would undo something else.
+    f.map.AddBlock(4, 4, 100);
+    f.map.AddBlock(1000, 4, 5);
+    f.map.AddStartPoint(-100, 0);
+    QCOMPARE(f.map.UndoJournal(), QString());
+    QCOMPARE(f.map.BlockList().Count(), 2);
+    QCOMPARE(f.map.NumStartPoints(), 1);
+    QVERIFY(f.map.Changed());
 }
 
 QTEST_MAIN(TestVX_Map)
