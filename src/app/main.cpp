@@ -1,6 +1,8 @@
 // The Corvasso map editor: opens the frame with its block palette.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <cmath>
 
@@ -23,6 +25,18 @@ void ReadScreenFactors() {
     if (dpiY > 0) AppInfo::Twips::PerPixelY = qMax(1, int(std::lround(1440.0 / dpiY)));
 }
 
+// The program's icon: the largest square block picture of the catalogue.
+QIcon AppIcon(const BlockInfo& catalogue) {
+    QImage best;
+    for (int type = 0; type <= catalogue.Count(); ++type) {
+        const QImage& picture = catalogue.Picture(type);
+        if (!picture.isNull() && picture.width() == picture.height() &&
+            picture.width() > best.width())
+            best = picture;
+    }
+    return best.isNull() ? QIcon() : QIcon(QPixmap::fromImage(best));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,6 +52,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     ReadScreenFactors();
+    QApplication::setWindowIcon(AppIcon(startCatalogue));
 
     // The palette and every map document read the catalogue afresh; should
     // the files go missing while the program runs, a new map falls back to

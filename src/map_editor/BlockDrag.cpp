@@ -20,8 +20,8 @@ std::optional<BlockDrag> BlockDrag::FromMime(const QMimeData* mime) {
     QByteArray bytes = mime->data(MimeType());
     QDataStream in(&bytes, QIODevice::ReadOnly);
     BlockDrag drag;
-    in >> drag.mode >> drag.block.Block_Type >> drag.block.X >> drag.block.Y >>
-        drag.sourceWindow >> drag.pictureSize;
+    in >> drag.mode >> drag.block.Block_Type >> drag.block.X >> drag.block.Y >> drag.sourceWindow >>
+        drag.pictureSize;
     if (in.status() != QDataStream::Ok) return std::nullopt;
     if (drag.mode != Add() && drag.mode != Move() && drag.mode != Copy()) return std::nullopt;
     return drag;

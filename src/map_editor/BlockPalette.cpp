@@ -102,8 +102,8 @@ void BlockPalette::resizeEvent(QResizeEvent* event) {
 void BlockPalette::UpdateScrollBar() {
     const int ty = AppInfo::Twips::PerPixelY;
     mScroll->move(width() - mScroll->sizeHint().width(), 0);
-    const Scroll s = ScrollFor(double(mSurface->height()) * ty, double(height()) * ty, ty,
-                               mScroll->pageStep());
+    const Scroll s =
+        ScrollFor(double(mSurface->height()) * ty, double(height()) * ty, ty, mScroll->pageStep());
     if (!s.visible) {
         mScroll->hide();
         mScroll->setValue(0);
@@ -116,4 +116,6 @@ void BlockPalette::UpdateScrollBar() {
     mScroll->raise();
 }
 
-void BlockPalette::ScrollTo(int value) { mSurface->move(0, -value * kPitch); }
+void BlockPalette::ScrollTo(int value) {
+    mSurface->move(0, -value * kPitch);
+}

@@ -44,7 +44,9 @@ void FileCommands::NewMap() {
     window->CreateNewMap(side);
 }
 
-void FileCommands::NewScenario() { mFrame.NewScenarioWindow(); }
+void FileCommands::NewScenario() {
+    mFrame.NewScenarioWindow();
+}
 
 bool FileCommands::SaveMapAs(VX_Map& map) {
     FileDialogRequest request;

@@ -14,8 +14,12 @@ class FileCommands {
 public:
     FileCommands(VX_Main& frame, EditorPrompt& prompt, Settings& settings);
 
-    static QString OpenMapFilter() { return QStringLiteral("Map Files (*.map)|*.map|All Files (*.*)|*.*"); }
-    static QString SaveMapFilter() { return QStringLiteral("Map files (*.map)|*.map|All Files (*.*)|*.*"); }
+    static QString OpenMapFilter() {
+        return QStringLiteral("Map Files (*.map)|*.map|All Files (*.*)|*.*");
+    }
+    static QString SaveMapFilter() {
+        return QStringLiteral("Map files (*.map)|*.map|All Files (*.*)|*.*");
+    }
     static QString ScenarioFilter() {
         return QStringLiteral("Scenario Files (*.sce)|*.sce|All Files (*.*)|*.*");
     }

@@ -59,10 +59,9 @@ void MapArea::Relayout() {
     const int barH = mHBar->sizeHint().height();
     const int fw = width();
     const int fh = height();
-    const ScrollLayout layout =
-        ScrollLayout::For(double(mView->width()) * tx, double(mView->height()) * ty,
-                          double(fw) * tx, double(fh) * ty, double(barW) * tx, double(barH) * ty,
-                          tx, ty);
+    const ScrollLayout layout = ScrollLayout::For(
+        double(mView->width()) * tx, double(mView->height()) * ty, double(fw) * tx, double(fh) * ty,
+        double(barW) * tx, double(barH) * ty, tx, ty);
     const auto place = [](QScrollBar* bar, QWidget* strip, const ScrollLayout::Axis& axis,
                           QRect barRect, QRect stripRect) {
         if (!axis.visible) {

@@ -5,8 +5,8 @@
 #include "VX_Map.h"
 
 MapMouseTool::PressResult MapMouseTool::Press(Qt::MouseButtons buttons,
-                                              Qt::KeyboardModifiers modifiers, int curX,
-                                              int curY, int16_t selectedType) const {
+                                              Qt::KeyboardModifiers modifiers, int curX, int curY,
+                                              int16_t selectedType) const {
     PressResult result;
     const Block* covering = mMap.GetBlock(curX, curY);
     if (buttons == Qt::LeftButton) {
@@ -72,8 +72,8 @@ void MapMouseTool::DeleteBlockAt(int curX, int curY) {
     mMap.DeleteBlock(block.X, block.Y);
 }
 
-bool MapMouseTool::Drop(const QString& mode, const Block& dragBlock, double x, double y,
-                        int width, int height, bool fromThisMap) {
+bool MapMouseTool::Drop(const QString& mode, const Block& dragBlock, double x, double y, int width,
+                        int height, bool fromThisMap) {
     // One redraw for the whole drop, however many steps it takes.
     MapChangeScope scope(mMap);
     const int col = mMap.ConvertX(x - (width / 2));

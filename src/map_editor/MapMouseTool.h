@@ -42,8 +42,8 @@ public:
     MapMouseTool(VX_Map& map, Prompt& prompt) : mMap(map), mPrompt(prompt) {}
 
     // A press with the pointer last seen over (curX, curY).
-    PressResult Press(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int curX,
-                      int curY, int16_t selectedType) const;
+    PressResult Press(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int curX, int curY,
+                      int16_t selectedType) const;
     static PopupState PopupFor(const VX_Map& map, int curX, int curY);
 
     // Tries the start cell and its neighbours; true when the block was placed.

@@ -40,8 +40,8 @@ void MessageBoxPrompt::Message(const QString& text, const QString& title, Icon i
 }
 
 bool MessageBoxPrompt::OkCancel(const QString& text, const QString& title, Icon icon) {
-    return Ask(mOwner, text, title, icon, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Ok) == QMessageBox::Ok;
+    return Ask(mOwner, text, title, icon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
 }
 
 bool MessageBoxPrompt::YesNo(const QString& text, const QString& title, Icon icon) {
@@ -54,8 +54,7 @@ bool MessageBoxPrompt::YesNoDefaultNo(const QString& text, const QString& title,
            QMessageBox::Yes;
 }
 
-Prompt::Answer MessageBoxPrompt::YesNoCancel(const QString& text, const QString& title,
-                                             Icon icon) {
+Prompt::Answer MessageBoxPrompt::YesNoCancel(const QString& text, const QString& title, Icon icon) {
     const int result =
         Ask(mOwner, text, title, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
             QMessageBox::Yes);
@@ -64,7 +63,9 @@ Prompt::Answer MessageBoxPrompt::YesNoCancel(const QString& text, const QString&
     return Answer::Cancel;
 }
 
-void MessageBoxPrompt::Beep() { QApplication::beep(); }
+void MessageBoxPrompt::Beep() {
+    QApplication::beep();
+}
 
 void MessageBoxPrompt::SetBusy(bool busy) {
     if (busy)
@@ -85,7 +86,9 @@ QString MessageBoxPrompt::AskFileName(const FileDialogRequest& request) {
     return mFileDialog.Ask(request, mOwner);
 }
 
-int MessageBoxPrompt::ShowModal(QDialog& dialog) { return dialog.exec(); }
+int MessageBoxPrompt::ShowModal(QDialog& dialog) {
+    return dialog.exec();
+}
 
 bool MessageBoxPrompt::OpenDocument(const QString& path) {
     // A missing file counts as a failed launch: the desktop would otherwise

@@ -8,7 +8,9 @@ QPoint Origin(int type) {
     return QPoint(kPitch * (type % 2) + kInset, kPitch * (type / 2) + kInset);
 }
 
-int SurfaceHeight(int count) { return (count / 2) * kPitch + 71; }
+int SurfaceHeight(int count) {
+    return (count / 2) * kPitch + 71;
+}
 
 int TypeAt(int px, int py, int count) {
     // C++ remainders take the sign of the dividend, as the rule wants.

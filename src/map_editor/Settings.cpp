@@ -34,11 +34,19 @@ void Settings::Write(const QString& key, const QString& value) {
     store.setValue(key, value);
 }
 
-QString Settings::WindowPosition() const { return Read(kWindowPosition, QStringLiteral(",,,")); }
-void Settings::SetWindowPosition(const QString& value) { Write(kWindowPosition, value); }
+QString Settings::WindowPosition() const {
+    return Read(kWindowPosition, QStringLiteral(",,,"));
+}
+void Settings::SetWindowPosition(const QString& value) {
+    Write(kWindowPosition, value);
+}
 
-QString Settings::MapPath() const { return Read(kMapPath, QDir::currentPath()); }
-QString Settings::ScenarioPath() const { return Read(kScenarioPath, QDir::currentPath()); }
+QString Settings::MapPath() const {
+    return Read(kMapPath, QDir::currentPath());
+}
+QString Settings::ScenarioPath() const {
+    return Read(kScenarioPath, QDir::currentPath());
+}
 
 QString Settings::FolderOf(const QString& path) {
     // The first character is never examined, so "/x.map" stores nothing.

@@ -14,7 +14,9 @@ static QFileDialog* MakeDialog(QWidget* owner) {
     return dialog;
 }
 
-SharedFileDialog::~SharedFileDialog() { delete mDialog.data(); }
+SharedFileDialog::~SharedFileDialog() {
+    delete mDialog.data();
+}
 
 QStringList SharedFileDialog::NameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));

@@ -64,7 +64,9 @@ QString VX_Main::HelpPath() {
     return AppInfo::ProgramFolder() + QStringLiteral("/Help/VXE_Help.html");
 }
 
-int16_t VX_Main::SelectedBlockType() const { return mPalette->SelectedBlockType(); }
+int16_t VX_Main::SelectedBlockType() const {
+    return mPalette->SelectedBlockType();
+}
 
 void VX_Main::SetScenarioWindows(std::unique_ptr<ScenarioWindowFactory> factory) {
     if (factory) mScenarioWindows = std::move(factory);
@@ -171,6 +173,11 @@ QList<VX_Map_2d*> VX_Main::MapWindows() const {
 QMdiSubWindow* VX_Main::AddChild(QWidget* widget) {
     QMdiSubWindow* sub = mMdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own wish, but never larger than the workspace.
+    const QSize frameExtra = sub->size() - widget->size();
+    const QSize wanted = widget->sizeHint().expandedTo(QSize(200, 120)) + frameExtra;
+    const QSize room = mMdi->viewport()->size();
+    sub->resize(room.isValid() && !room.isEmpty() ? wanted.boundedTo(room) : wanted);
     sub->show();
     mMdi->setActiveSubWindow(sub);
     return sub;
@@ -193,7 +200,9 @@ void VX_Main::LoadScenarioWindow(const QString& path) {
     if (QWidget* window = mScenarioWindows->LoadScenario(number, path)) AddChild(window);
 }
 
-bool VX_Main::ToolBarVisible() const { return !mPalette->isHidden(); }
+bool VX_Main::ToolBarVisible() const {
+    return !mPalette->isHidden();
+}
 
 bool VX_Main::ToggleToolBar() {
     const bool show = mPalette->isHidden();
@@ -246,7 +255,8 @@ bool VX_Main::RestorePosition(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4) return false;
     int values[4];
-    for (int i = 0; i < 4; ++i) values[i] = NumberText::ToInt32(NumberText::LeadingValue(parts.at(i)));
+    for (int i = 0; i < 4; ++i)
+        values[i] = NumberText::ToInt32(NumberText::LeadingValue(parts.at(i)));
     if (values[2] <= 0 || values[3] <= 0) return false;
     const int tx = AppInfo::Twips::PerPixelX;
     const int ty = AppInfo::Twips::PerPixelY;

@@ -27,11 +27,14 @@ namespace {
 
 constexpr int16_t kFillType = 34;
 
-QLineEdit* StatusBox(QWidget* parent, const char* name, int width) {
+// A read-only box at least as wide as designed, and wide enough for the
+// longest text it shows in the font this system gives it.
+QLineEdit* StatusBox(QWidget* parent, const char* name, int width, const QString& longest) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
-    box->setFixedWidth(width);
+    const int needed = box->fontMetrics().horizontalAdvance(longest) + 16;
+    box->setFixedWidth(qMax(width, needed));
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
@@ -52,10 +55,10 @@ VX_Map_2d::VX_Map_2d(VX_Main& frame, QWidget* parent)
     auto* row = new QHBoxLayout(toolBar);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    txtFileName = StatusBox(toolBar, "txtFileName", 233);
-    txtSize = StatusBox(toolBar, "txtSize", 89);
-    txtPos = StatusBox(toolBar, "txtPos", 89);
-    txtType = StatusBox(toolBar, "txtType", 105);
+    txtFileName = StatusBox(toolBar, "txtFileName", 233, QString());
+    txtSize = StatusBox(toolBar, "txtSize", 89, QStringLiteral("Size: 200,200"));
+    txtPos = StatusBox(toolBar, "txtPos", 89, QStringLiteral("Pos: 200,200"));
+    txtType = StatusBox(toolBar, "txtType", 105, QStringLiteral("Type: 37   Class: M"));
     for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) {
         row->addWidget(box);
         box->installEventFilter(this);
@@ -75,14 +78,24 @@ VX_Map_2d::VX_Map_2d(VX_Main& frame, QWidget* parent)
     connect(View(), &MapView::PointerMoved, this, &VX_Map_2d::PointerAt);
     connect(View(), &MapView::MousePressed, this, &VX_Map_2d::PressAt);
     connect(View(), &MapView::BlockDropped, this, &VX_Map_2d::DropAt);
-    resize(640, 480);
 }
 
 VX_Map_2d::~VX_Map_2d() = default;
 
-MapView* VX_Map_2d::View() const { return mArea->View(); }
+MapView* VX_Map_2d::View() const {
+    return mArea->View();
+}
 
-QString VX_Map_2d::CheckMapTitle() { return AppInfo::kTitle + QStringLiteral(" Map Validation"); }
+QSize VX_Map_2d::sizeHint() const {
+    // Room for the status boxes and a good part of a large map.
+    return QSize(qMax(560, txtFileName->width() + txtSize->width() + txtPos->width() +
+                               txtType->width() + 16),
+                 29 + 480);
+}
+
+QString VX_Map_2d::CheckMapTitle() {
+    return AppInfo::kTitle + QStringLiteral(" Map Validation");
+}
 
 QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
     return QStringLiteral("Save changes to: ") + fileName + QStringLiteral("?");
@@ -217,7 +230,9 @@ void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifier
         DropAt(drag, pos);
 }
 
-void VX_Map_2d::ShowPopup(QPoint globalPos) { mPopup->popup(globalPos); }
+void VX_Map_2d::ShowPopup(QPoint globalPos) {
+    mPopup->popup(globalPos);
+}
 
 bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
     if (!mMap) return false;
@@ -232,8 +247,8 @@ bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
 
 bool VX_Map_2d::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     // Ctrl+A belongs to "Save as"; every other A inserts.
-    const bool ctrlOnly = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier |
-                                        Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
+    const bool ctrlOnly = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                                        Qt::MetaModifier)) == Qt::ControlModifier;
     if (key == Qt::Key_Insert || (key == Qt::Key_A && !ctrlOnly)) {
         InsertBlock();
         return true;
@@ -293,7 +308,8 @@ void VX_Map_2d::ChangeMapSize() {
     if (!mMap) return;
     EditorPrompt& prompt = mFrame.UserPrompt();
     const auto outcome = ChangeMapSize::Run(
-        *mMap, prompt, [&prompt](const QString& text, const QString& title, const QString& proposed) {
+        *mMap, prompt,
+        [&prompt](const QString& text, const QString& title, const QString& proposed) {
             return prompt.InputText(text, title, proposed);
         });
     if (ChangeMapSize::NeedsRedraw(outcome)) Redraw();

@@ -81,6 +81,8 @@ public:
     // An id that names this window in the drags it starts.
     quint64 DragId() const { return reinterpret_cast<quintptr>(this); }
 
+    QSize sizeHint() const override;
+
     static QString CheckMapTitle();
     static QString SaveChangesQuestion(const QString& fileName);
 

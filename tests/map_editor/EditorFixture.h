@@ -23,7 +23,8 @@ struct EditorFixture {
         AppInfo::Twips::PerPixelX = 15;
         AppInfo::Twips::PerPixelY = 15;
         QSettings(AppInfo::kTitle).clear();
-        frame = std::make_unique<VX_Main>(prompt, launcher, [] { return TestCatalogue::Standard(); });
+        frame =
+            std::make_unique<VX_Main>(prompt, launcher, [] { return TestCatalogue::Standard(); });
     }
 
     // A new, numbered map window with an empty square map.
@@ -34,6 +35,7 @@ struct EditorFixture {
     }
 
     void Activate(VX_Map_2d* window) {
-        frame->Workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        frame->Workspace()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     }
 };

@@ -93,10 +93,9 @@ void FrameGeometryTest::mapScroll_data() {
     QTest::addColumn<int>("hMax");
     // Bars 17 pixels thick. Sizes in pixels.
     QTest::newRow("fits") << QSize(300, 300) << QSize(600, 600) << false << 0 << false << 0;
-    QTest::newRow("3 pixels over") << QSize(300, 603) << QSize(600, 600) << false << 0 << false
-                                   << 0;
-    QTest::newRow("4 pixels over") << QSize(300, 604) << QSize(600, 600) << true << 4 << false
-                                   << 0;
+    QTest::newRow("3 pixels over")
+        << QSize(300, 603) << QSize(600, 600) << false << 0 << false << 0;
+    QTest::newRow("4 pixels over") << QSize(300, 604) << QSize(600, 600) << true << 4 << false << 0;
     QTest::newRow("both") << QSize(900, 800) << QSize(600, 600) << true << 217 << true << 317;
     QTest::newRow("vertical bar pushes horizontal")
         << QSize(590, 700) << QSize(600, 600) << true << 117 << true << 7;
@@ -117,17 +116,23 @@ void FrameGeometryTest::mapScroll() {
     QCOMPARE(layout.horizontal.visible, horizontal);
     if (vertical) QCOMPARE(layout.vertical.maximum, vMax);
     if (horizontal) QCOMPARE(layout.horizontal.maximum, hMax);
-    if (vertical && horizontal) QCOMPARE(layout.vertical.lengthTwips, double((area.height() - 17) * t));
+    if (vertical && horizontal)
+        QCOMPARE(layout.vertical.lengthTwips, double((area.height() - 17) * t));
 }
 
 void FrameGeometryTest::caption_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("untitled") << "(untitled)" << "Corvasso Map: (untitled)";
-    QTest::newRow("upper case extension") << "/maps/Town.MAP" << "Corvasso Map: Town";
-    QTest::newRow("other extension kept") << "/maps/Town.txt" << "Corvasso Map: Town.txt";
-    QTest::newRow("trailing separator not a split") << "/maps/" << "Corvasso Map: maps/";
-    QTest::newRow("no folder") << "a.map" << "Corvasso Map: a";
+    QTest::newRow("untitled") << "(untitled)"
+                              << "Corvasso Map: (untitled)";
+    QTest::newRow("upper case extension") << "/maps/Town.MAP"
+                                          << "Corvasso Map: Town";
+    QTest::newRow("other extension kept") << "/maps/Town.txt"
+                                          << "Corvasso Map: Town.txt";
+    QTest::newRow("trailing separator not a split") << "/maps/"
+                                                    << "Corvasso Map: maps/";
+    QTest::newRow("no folder") << "a.map"
+                               << "Corvasso Map: a";
 }
 
 void FrameGeometryTest::caption() {
@@ -139,9 +144,12 @@ void FrameGeometryTest::caption() {
 void FrameGeometryTest::folderOf_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("nested") << "/home/maps/town.map" << "/home/maps";
-    QTest::newRow("first character never examined") << "/town.map" << "";
-    QTest::newRow("no separator") << "town.map" << "";
+    QTest::newRow("nested") << "/home/maps/town.map"
+                            << "/home/maps";
+    QTest::newRow("first character never examined") << "/town.map"
+                                                    << "";
+    QTest::newRow("no separator") << "town.map"
+                                  << "";
 }
 
 void FrameGeometryTest::folderOf() {

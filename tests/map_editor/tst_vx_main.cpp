@@ -1,11 +1,10 @@
 // The frame: palette, menus, window numbering, file commands, settings and
 // closing.
-#include <QtTest>
-
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QtTest>
 
 #include "BlockPalette.h"
 #include "EditorFixture.h"

@@ -1,10 +1,9 @@
 // The map window: status boxes, caption, keys, menus, popup menu, commands,
 // saving and closing, and mouse editing with drag and drop.
-#include <QtTest>
-
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QtTest>
 
 #include "BlockPalette.h"
 #include "EditorFixture.h"
@@ -19,7 +18,9 @@ namespace {
 
 // Pixel position of the centre of a cell on the map picture (4 pixels a cell,
 // 4 pixels of margin).
-QPoint CellPoint(int x, int y) { return QPoint(4 + 4 * x + 2, 4 + 4 * y + 2); }
+QPoint CellPoint(int x, int y) {
+    return QPoint(4 + 4 * x + 2, 4 + 4 * y + 2);
+}
 
 BlockDrag Drag(const QString& mode, int type, int x = 0, int y = 0, quint64 source = 0,
                QSize size = QSize(16, 16)) {
@@ -94,8 +95,8 @@ void VX_Map_2dTest::newMapStatus() {
 void VX_Map_2dTest::pointerUpdatesPositionAndType() {
     EditorFixture f;
     VX_Map_2d* w = f.NewMap(64);
-    w->Map()->AddBlock(8, 8, 5);    // class 2: M
-    w->Map()->AddBlock(20, 20, 34); // class 0
+    w->Map()->AddBlock(8, 8, 5);     // class 2: M
+    w->Map()->AddBlock(20, 20, 34);  // class 0
     QTest::mouseMove(w->View(), CellPoint(9, 10));
     w->PointerAt(CellPoint(9, 10));
     QCOMPARE(w->PosBox()->text(), QStringLiteral("Pos: 9,10"));

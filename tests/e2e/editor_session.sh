@@ -1,0 +1,177 @@
+#!/bin/bash
+# A map maker's session with the real editor under Xvfb, driven by xdotool:
+# create a map, drag a headquarters block from the palette onto it twice,
+# put a start point on each through the popup menu, save it with Ctrl+S and
+# the file dialog, leave the program; then read the saved map back with
+# ridudo-cli and check what it holds.
+#
+# Usage: editor_session.sh RU_Ridudo ridudo-cli
+# Exit 77 (skipped) when Xvfb or xdotool is not installed.
+set -u
+EDITOR=$1
+CLI=$2
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    if [ -n "${SHOTS:-}" ] && command -v import >/dev/null 2>&1; then
+        import -window root "$SHOTS/failure.png" 2>/dev/null && echo "screenshot: $SHOTS/failure.png"
+    fi
+    exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 5.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+SHOTS=${RIDUDO_E2E_SHOTS:-}
+
+# Settings in a scratch folder; the frame opens at the top-left, 1000 x 800.
+export XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CONFIG_HOME" "$WORK/maps"
+printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\nMap%%20Path=%s\n' "$WORK/maps" \
+    >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
+unset QT_QPA_PLATFORM
+
+cd "$WORK/maps" || fail "no work folder"
+"$EDITOR" >"$WORK/editor.log" 2>&1 &
+APP_PID=$!
+
+FRAME=
+for _ in $(seq 100); do
+    FRAME=$(xdotool search --name '^Corvasso Map Editor$' 2>/dev/null | head -n1)
+    [ -n "$FRAME" ] && break
+    sleep 0.1
+done
+[ -n "$FRAME" ] || fail "the frame did not open"
+sleep 0.5
+xdotool windowfocus --sync "$FRAME" 2>/dev/null || xdotool windowfocus "$FRAME"
+
+wait_for_window() {  # name pattern
+    for _ in $(seq 50); do
+        local id
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+shot() {
+    [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png" 2>/dev/null
+    true
+}
+
+# File > Create > Map, then "Ok" for the preselected 128 x 128.
+xdotool key --delay 150 alt+f c m
+DIALOG=$(wait_for_window '^Create New Map Options$') || fail "no new map dialog"
+shot newmap-dialog
+xdotool windowfocus "$DIALOG" 2>/dev/null
+xdotool key Return
+sleep 1
+shot new-map
+
+# The palette's type 4 (an 8 x 8 headquarters site) is in the first column
+# of the third row: picture at (7, 119) on the palette, below the menu bar.
+PALETTE_X=23
+PALETTE_Y=160
+drag_to() {  # x y
+    xdotool mousemove $PALETTE_X $PALETTE_Y
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    local x=$PALETTE_X y=$PALETTE_Y
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((x + ($1 - x) * step / 8)) $((y + ($2 - y) * step / 8))
+        sleep 0.05
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+# Two drops well inside the map picture. The block lands centred on the
+# pointer, so the pointer is then over one of the block's start-point cells.
+drag_to 300 250
+drag_to 460 330
+shot two-blocks
+
+start_point_at() {  # x y: right press, then the popup's third enabled item
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousemove $(($1 + 1)) "$2"
+    sleep 0.2
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click 3
+    sleep 0.5
+    shot "popup-$1"
+    # Enabled over a free start-point cell: Delete Block, Insert Start Point.
+    xdotool key --delay 100 Down Down Return
+    sleep 0.5
+}
+start_point_at 300 250
+start_point_at 460 330
+
+# Ctrl+S on a never-saved map asks for a name in the file dialog.
+xdotool key ctrl+s
+SAVE=$(wait_for_window '^Save As$') || fail "no save dialog"
+sleep 0.5
+shot save-dialog
+xdotool windowfocus "$SAVE" 2>/dev/null
+xdotool type --delay 20 "$WORK/maps/e2e-town"
+xdotool key Return
+for _ in $(seq 50); do
+    [ -f "$WORK/maps/e2e-town.map" ] && break
+    sleep 0.1
+done
+[ -f "$WORK/maps/e2e-town.map" ] || fail "the map was not saved"
+sleep 0.5
+shot saved
+
+# File > Exit: nothing is unsaved, so the program ends and stores its place.
+xdotool windowfocus "$FRAME" 2>/dev/null
+xdotool key --delay 150 alt+f x
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+APP_PID=
+
+JSON=$("$CLI" info "$WORK/maps/e2e-town.map" --json 2>/dev/null | tr -d ' \n\r\t')
+echo "$JSON"
+echo "$JSON" | grep -q '"xSize":128' || fail "wrong size"
+BLOCKS=$(echo "$JSON" | sed -n 's/.*"blocks":\[\(\[[^]]*\]\(,\[[^]]*\]\)*\)\].*/\1/p')
+[ "$(echo "$BLOCKS" | grep -o '\[[0-9]*,[0-9]*,4\]' | wc -l)" = 2 ] || fail "expected two blocks of type 4: $BLOCKS"
+POINTS=$(echo "$JSON" | sed -n 's/.*"startPoints":\[\(\[[^]]*\]\(,\[[^]]*\]\)*\)\].*/\1/p')
+[ "$(echo "$POINTS" | grep -o '\[[0-9]*,[0-9]*\]' | wc -l)" = 2 ] || fail "expected two start points: $POINTS"
+grep -q 'Window Position=' "$XDG_CONFIG_HOME/RU_Ridudo.conf" || grep -q 'Window%20Position=' "$XDG_CONFIG_HOME/RU_Ridudo.conf" \
+    || fail "the window position was not stored"
+grep -q "Map%20Path=$WORK/maps" "$XDG_CONFIG_HOME/RU_Ridudo.conf" || fail "the map folder was not remembered"
+echo "PASS: editor session"
+exit 0
