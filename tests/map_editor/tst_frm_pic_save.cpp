@@ -7,11 +7,13 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BlockInfo.h"
 #include "MapPicture.h"
 #include "ScriptedPrompt.h"
 #include "TestCatalogue.h"
@@ -64,6 +66,8 @@ private slots:
     void prepareProposesNameFromMap();
     void writesTheSameBitmapAsThePictureFunctions_data();
     void writesTheSameBitmapAsThePictureFunctions();
+    void writesTheSameBitmapAsTheCommandLineTool_data();
+    void writesTheSameBitmapAsTheCommandLineTool();
     void newFileIsWrittenWithoutQuestion();
     void overwriteAnsweredNoKeepsDialogOpen();
     void overwriteAnsweredYesReplacesFile();
@@ -216,6 +220,44 @@ void TestFrmPicSave::writesTheSameBitmapAsThePictureFunctions() {
     QCOMPARE(back.size(), expected.size());
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFrmPicSave::writesTheSameBitmapAsTheCommandLineTool_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("full") << 0 << "full";
+    QTest::newRow("half") << 1 << "half";
+    QTest::newRow("quarter") << 2 << "quarter";
+}
+
+// The shipped catalogue and sample map, drawn by the dialog and by
+// "ridudo-cli render": the two files must be the same to the byte.
+void TestFrmPicSave::writesTheSameBitmapAsTheCommandLineTool() {
+    QFETCH(int, scale);
+    QFETCH(QString, option);
+    const QString bin = QStringLiteral(RIDUDO_BIN_DIR);
+    const QString cli = bin + QStringLiteral("/ridudo-cli");
+    const QString sample = bin + QStringLiteral("/Maps/NewEqualFour.map");
+    if (!QFileInfo::exists(cli) || !QFileInfo::exists(sample)) {
+        QSKIP("the command-line tool or the sample maps are not built");
+    }
+    QProcess tool;
+    tool.start(cli, {QStringLiteral("render"), sample, Path(QStringLiteral("tool.bmp")),
+                     QStringLiteral("--scale"), option});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+
+    ScriptedPrompt prompt;
+    VX_Map map(BlockInfo::Load(bin + QStringLiteral("/DATA")), prompt);
+    map.ReadFile(sample);
+    frmPicSave dlg(prompt, nullptr);
+    dlg.Prepare(map);
+    dlg.SelectScale(scale);
+    dlg.SetFilePath(Path(QStringLiteral("dialog.bmp")));
+    QVERIFY(dlg.PressOk());
+    const QByteArray written = ReadAll(Path(QStringLiteral("dialog.bmp")));
+    QVERIFY(written.size() > 1000);
+    QCOMPARE(written, ReadAll(Path(QStringLiteral("tool.bmp"))));
 }
 
 void TestFrmPicSave::newFileIsWrittenWithoutQuestion() {
