@@ -157,6 +157,9 @@ void TestFrmPicSave::sizesAtEachScale() {
     QCOMPARE(dlg.FullPicture().size(), QSize(522, 522));
     dlg.SelectScale(scale);
     QCOMPARE(dlg.ScaledPicture().size(), QSize(side, side));
+    dlg.SetFilePath(Path(QStringLiteral("sized.bmp")));
+    QVERIFY(dlg.PressOk());
+    QCOMPARE(QImage(Path(QStringLiteral("sized.bmp"))).size(), QSize(side, side));
 }
 
 void TestFrmPicSave::proposedPath_data() {
