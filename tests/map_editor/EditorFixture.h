@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "AppInfo.h"
@@ -22,6 +23,10 @@ struct EditorFixture {
     EditorFixture() {
         AppInfo::Twips::PerPixelX = 15;
         AppInfo::Twips::PerPixelY = 15;
+        // Settings live in a scratch folder even when the test runs by hand.
+        static QTemporaryDir scratch;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());
         QSettings(AppInfo::kTitle).clear();
         frame =
             std::make_unique<VX_Main>(prompt, launcher, [] { return TestCatalogue::Standard(); });

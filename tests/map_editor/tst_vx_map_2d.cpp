@@ -45,6 +45,7 @@ private slots:
     void pointerOffMapKeepsType();
     void keysInsertAndDelete_data();
     void keysInsertAndDelete();
+    void ctrlAIsSaveAsNotInsert();
     void undoRedoCaptions();
     void popupEnabling();
     void removeBlocksCaptionAndCommand();
@@ -154,6 +155,23 @@ void VX_Map_2dTest::keysInsertAndDelete() {
         QVERIFY(w->Map()->GetBlock(3, 3) != nullptr);
         QCOMPARE(w->Map()->GetBlock(3, 3)->X, int16_t(3));
     }
+}
+
+void VX_Map_2dTest::ctrlAIsSaveAsNotInsert() {
+    EditorFixture f;
+    f.frame->show();
+    VX_Map_2d* w = f.NewMap(64);
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    w->View()->setFocus();
+    w->PointerAt(CellPoint(10, 10));
+    QTest::keyClick(w->View(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w->Map()->BlockList().Count(), 0);
+    QCOMPARE(f.prompt.FileAsks().size(), 1);
+    QCOMPARE(f.prompt.FileAsks().first().mode, FileDialogRequest::Mode::Save);
+    // The frame's own Ctrl+S and Ctrl+A (About) stay silent meanwhile.
+    QCOMPARE(f.prompt.DialogNames().size(), 0);
+    QTest::keyClick(w->View(), Qt::Key_A);
+    QCOMPARE(w->Map()->BlockList().Count(), 1);
 }
 
 void VX_Map_2dTest::undoRedoCaptions() {
