@@ -1,0 +1,273 @@
+// Benchmarks of the map document on the two heaviest maps it meets: 2,500
+// blocks of 4 x 4 cells and 40,000 blocks of one cell, both on 200 x 200 cells
+// with 16 start points. Two floors run beside them: reading a file's bytes and
+// splitting them into lines, and copying every block picture into an image of
+// the drawing's size with one memcpy a row. bench/run_ratios.sh compares them.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "PictureSurface.h"
+#include "TestCatalogue.h"
+#include "VX_Map.h"
+
+namespace {
+
+// Answers every question with Yes (or OK) and counts the messages.
+class YesPrompt : public Prompt {
+public:
+    int messages = 0;
+    void Message(const QString&, const QString&, Icon) override { ++messages; }
+    bool OkCancel(const QString&, const QString&, Icon) override { return true; }
+    bool YesNo(const QString&, const QString&, Icon) override { return true; }
+    Answer YesNoCancel(const QString&, const QString&, Icon) override { return Answer::Yes; }
+    void Beep() override {}
+    void SetBusy(bool) override {}
+};
+
+constexpr int kSide = 200;
+constexpr int kStartPoints = 16;
+
+// One of the two maps: its block type (4 x 4 with a start point allowed at
+// column 1, row 2; or 1 x 1 with one at its own cell) and its saved file.
+struct MapCase {
+    const char* name;
+    int type;
+    int step;  // block side in cells
+    int startColumn;
+    int startRow;
+    QString path;
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    BlockInfo catalogue = TestCatalogue::Standard();
+    YesPrompt prompt;
+    std::vector<MapCase> cases;
+};
+
+Fixture* gFixture = nullptr;
+
+std::unique_ptr<VX_Map> NewMap() {
+    return std::make_unique<VX_Map>(gFixture->catalogue, gFixture->prompt);
+}
+
+std::unique_ptr<VX_Map> LoadMap(const MapCase& c) {
+    auto map = NewMap();
+    map->ReadFile(c.path);
+    return map;
+}
+
+// Tiles the whole map with the case's type, puts 16 start points on permitted
+// cells spread over the map, and saves it.
+void BuildMapFile(MapCase& c) {
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    for (int y = 0; y < kSide; y += c.step) {
+        for (int x = 0; x < kSide; x += c.step) {
+            map->AddBlock(int16_t(x), int16_t(y), int16_t(c.type));
+        }
+    }
+    const int blocksPerSide = kSide / c.step;
+    for (int i = 0; i < kStartPoints; ++i) {
+        const int bx = (i % 4) * (blocksPerSide / 4) + 1;
+        const int by = (i / 4) * (blocksPerSide / 4) + 1;
+        map->AddStartPoint(int16_t(bx * c.step + c.startColumn), int16_t(by * c.step + c.startRow));
+    }
+    c.path = gFixture->dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".map"));
+    if (!map->SaveFile(c.path)) qFatal("cannot write the benchmark map %s", c.name);
+}
+
+void SetCounters(benchmark::State& state, const VX_Map& map) {
+    state.counters["blocks"] = map.BlockList().Count();
+}
+
+// ---- Floors ------------------------------------------------------------------
+
+void Floor_ReadLines(benchmark::State& state, const MapCase& c) {
+    for (auto _ : state) {
+        QFile file(c.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot open the map");
+            break;
+        }
+        const QByteArray bytes = file.readAll();
+        const char* p = bytes.constData();
+        const char* end = p + bytes.size();
+        int lines = 0;
+        while (p < end) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            const char* stop = nl ? nl : end;
+            QByteArrayView line(p, stop - p);
+            if (!line.isEmpty() && line.back() == '\r') line.chop(1);
+            benchmark::DoNotOptimize(line.data());
+            ++lines;
+            p = nl ? nl + 1 : end;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void Floor_PictureCopy(benchmark::State& state, const MapCase& c) {
+    auto map = LoadMap(c);
+    PictureSurface sized;
+    map->Draw2d(sized, true);
+    QImage target(sized.Image().size(), QImage::Format_RGB32);
+    target.fill(Qt::white);
+    const BlockInfo& catalogue = map->Catalogue();
+    for (auto _ : state) {
+        map->BlockList().ForEach([&](const Block& b) {
+            const QImage& picture = catalogue.Picture(b.Block_Type);
+            const int px = 4 + b.X * 4;
+            const int py = 4 + b.Y * 4;
+            const int w = std::min(picture.width(), target.width() - px);
+            const int h = std::min(picture.height(), target.height() - py);
+            for (int row = 0; row < h; ++row) {
+                std::memcpy(target.scanLine(py + row) + px * 4, picture.constScanLine(row),
+                            size_t(w) * 4);
+            }
+        });
+        benchmark::ClobberMemory();
+    }
+    SetCounters(state, *map);
+}
+
+// ---- Map operations --------------------------------------------------------------
+
+void ReadFile(benchmark::State& state, const MapCase& c) {
+    std::unique_ptr<VX_Map> map;
+    for (auto _ : state) {
+        state.PauseTiming();
+        map = NewMap();
+        state.ResumeTiming();
+        map->ReadFile(c.path);
+    }
+    SetCounters(state, *map);
+}
+
+void SaveFile(benchmark::State& state, const MapCase& c) {
+    auto map = LoadMap(c);
+    const QString target =
+        gFixture->dir.filePath(QString::fromLatin1(c.name) + QStringLiteral("_saved.map"));
+    const int before = gFixture->prompt.messages;
+    for (auto _ : state) map->SaveFile(target);
+    if (gFixture->prompt.messages != before) state.SkipWithError("the save failed");
+    SetCounters(state, *map);
+}
+
+void CheckMap(benchmark::State& state, const MapCase& c) {
+    auto map = LoadMap(c);
+    if (map->CheckMap() != QStringLiteral("No errors found.")) {
+        state.SkipWithError("the benchmark map is not clean");
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(map->CheckMap());
+    SetCounters(state, *map);
+}
+
+void FloodFill(benchmark::State& state, const MapCase& c) {
+    std::unique_ptr<VX_Map> map;
+    for (auto _ : state) {
+        state.PauseTiming();
+        map = NewMap();
+        map->ChangeSize(kSide, kSide);
+        state.ResumeTiming();
+        map->FloodFill(c.type);
+    }
+    SetCounters(state, *map);
+}
+
+void GetBlock(benchmark::State& state, const MapCase& c) {
+    auto map = LoadMap(c);
+    for (auto _ : state) {
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) benchmark::DoNotOptimize(map->GetBlock(x, y));
+        }
+    }
+    SetCounters(state, *map);
+}
+
+void Draw2d(benchmark::State& state, const MapCase& c) {
+    auto map = LoadMap(c);
+    PictureSurface surface;
+    map->Draw2d(surface, true);
+    for (auto _ : state) {
+        map->Draw2d(surface, true);
+        benchmark::ClobberMemory();
+    }
+    SetCounters(state, *map);
+}
+
+void ZapBlocks(benchmark::State& state, const MapCase& c) {
+    std::unique_ptr<VX_Map> map;
+    for (auto _ : state) {
+        state.PauseTiming();
+        map = LoadMap(c);
+        state.ResumeTiming();
+        map->ZapBlocks(c.type);
+    }
+    if (map && map->BlockList().Count() != 0) state.SkipWithError("blocks were left");
+}
+
+void ChangeSize(benchmark::State& state, const MapCase& c) {
+    std::unique_ptr<VX_Map> map;
+    for (auto _ : state) {
+        state.PauseTiming();
+        map = LoadMap(c);
+        state.ResumeTiming();
+        if (map->ChangeSize(32, 32) != VX_Map::ResizeResult::Resized) {
+            state.SkipWithError("the size did not change");
+            break;
+        }
+    }
+    if (map) SetCounters(state, *map);
+}
+
+using Body = void (*)(benchmark::State&, const MapCase&);
+
+void RegisterAll() {
+    const std::pair<const char*, Body> bodies[] = {
+        {"Floor_ReadLines", Floor_ReadLines},
+        {"Floor_PictureCopy", Floor_PictureCopy},
+        {"ReadFile", ReadFile},
+        {"SaveFile", SaveFile},
+        {"CheckMap", CheckMap},
+        {"FloodFill", FloodFill},
+        {"GetBlock", GetBlock},
+        {"Draw2d", Draw2d},
+        {"ZapBlocks", ZapBlocks},
+        {"ChangeSize", ChangeSize},
+    };
+    for (const auto& [name, body] : bodies) {
+        for (const MapCase& c : gFixture->cases) {
+            const std::string full = std::string(name) + "/" + c.name;
+            benchmark::RegisterBenchmark(full.c_str(), body, c)->UseRealTime();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Fixture fixture;
+    gFixture = &fixture;
+    fixture.cases.push_back({"blocks4x4_2500", 12, 4, 1, 2, QString()});
+    fixture.cases.push_back({"cells1x1_40000", 0, 1, 0, 0, QString()});
+    for (MapCase& c : fixture.cases) BuildMapFile(c);
+    RegisterAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gFixture = nullptr;
+    return 0;
+}
