@@ -173,12 +173,13 @@ QList<VX_Map_2d*> VX_Main::MapWindows() const {
 QMdiSubWindow* VX_Main::AddChild(QWidget* widget) {
     QMdiSubWindow* sub = mMdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // The window's own wish, but never larger than the workspace.
-    const QSize frameExtra = sub->size() - widget->size();
-    const QSize wanted = widget->sizeHint().expandedTo(QSize(200, 120)) + frameExtra;
-    const QSize room = mMdi->viewport()->size();
-    sub->resize(room.isValid() && !room.isEmpty() ? wanted.boundedTo(room) : wanted);
     sub->show();
+    // The window's own wish, but never larger than the workspace; the frame
+    // and title bar are known once the window is shown.
+    const QSize extra = sub->size() - widget->size();
+    const QSize wanted = widget->sizeHint().expandedTo(QSize(200, 120)) + extra;
+    const QSize room = mMdi->viewport()->size();
+    sub->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
     mMdi->setActiveSubWindow(sub);
     return sub;
 }

@@ -173,6 +173,8 @@ void VX_Map_2d::UpdateStatus() {
     if (!mMap) return;
     setWindowTitle(MapStatusText::Caption(mMap->FileName()));
     txtFileName->setText(mMap->FileName());
+    // The start of a long path says more than its end.
+    txtFileName->setCursorPosition(0);
     txtSize->setText(MapStatusText::SizeText(*mMap));
     txtPos->setText(QStringLiteral("Pos: "));
     UpdateUndoMenus();
