@@ -81,6 +81,20 @@ wait_for_window() {  # name pattern
     return 1
 }
 
+visible_windows() {
+    xdotool search --onlyvisible --classname RU_Ridudo 2>/dev/null | wc -l
+}
+
+# Waits until more of the program's windows are visible than given (a popup
+# menu or a dialog has opened).
+wait_for_more_windows() {  # count
+    for _ in $(seq 50); do
+        [ "$(visible_windows)" -gt "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 shot() {
     [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png" 2>/dev/null
     true
@@ -127,8 +141,11 @@ start_point_at() {  # x y: right press, then the popup's third enabled item
     sleep 0.2
     xdotool mousemove "$1" "$2"
     sleep 0.2
+    local before
+    before=$(visible_windows)
     xdotool click 3
-    sleep 0.5
+    wait_for_more_windows "$before" || fail "no popup menu at $1,$2"
+    sleep 0.3
     shot "popup-$1"
     # Enabled over a free start-point cell: Delete Block, Insert Start Point.
     xdotool key --delay 100 Down Down Return
