@@ -2,6 +2,7 @@
 // failures and the backup.
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +79,8 @@ private slots:
     void readTruncated();
     void oddSizeLoadsAndSaves();
     void readReplacesContents();
+    void randomMapsRoundTrip_data();
+    void randomMapsRoundTrip();
 };
 
 void TestMapFile::workedExampleByteForByte() {
@@ -472,6 +475,41 @@ void TestMapFile::readReplacesContents() {
     QVERIFY(f.map.GetBlock(8, 8) == nullptr);
     QCOMPARE(int(f.map.GetBlock(5, 3)->Block_Type), 5);
     QVERIFY(f.map.CheckStartPoint(1, 2));
+}
+
+void TestMapFile::randomMapsRoundTrip_data() {
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+void TestMapFile::randomMapsRoundTrip() {
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QTemporaryDir dir;
+    // Numbers of up to three digits: a four-digit one fills its field and runs
+    // into the one before it, which the format cannot tell apart.
+    MapFixture f(4 * random.bounded(8, 51));
+    f.map.SetVersion(int16_t(random.bounded(0, 120)));
+    const int blocks = random.bounded(1, 400);
+    for (int i = 0; i < blocks; ++i) {
+        f.map.AddBlock(int16_t(random.bounded(0, 1000)), int16_t(random.bounded(0, 200)),
+                       int16_t(random.bounded(0, 1000)));
+    }
+    const int points = random.bounded(2, 40);
+    for (int i = 0; i < points; ++i) {
+        f.map.AddStartPoint(int16_t(random.bounded(0, 200)), int16_t(random.bounded(0, 1000)));
+    }
+    const QString path = dir.filePath(QStringLiteral("r.map"));
+    QVERIFY(f.map.SaveFile(path));
+    MapFixture g(0);
+    QCOMPARE(g.map.ReadFile(path), VX_Map::ReadResult::Read);
+    QCOMPARE(g.map.Version(), f.map.Version());
+    QCOMPARE(g.map.X_Size(), f.map.X_Size());
+    QCOMPARE(g.map.Y_Size(), f.map.Y_Size());
+    QCOMPARE(BlockWords(g.map), BlockWords(f.map));
+    QCOMPARE(StartWords(g.map), StartWords(f.map));
+    QCOMPARE(g.map.FileText(), ReadAll(path));
 }
 
 QTEST_MAIN(TestMapFile)
