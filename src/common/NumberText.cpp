@@ -150,6 +150,8 @@ double LeadingValue(QByteArrayView text) {
     return DecimalValue(c);
 }
 
+int16_t LeadingInt16Slow(QByteArrayView text) { return ToInt16(LeadingValue(text)); }
+
 double LeadingValue(QStringView text) {
     // Only ASCII characters can be part of a number; anything else ends it.
     QByteArray latin = text.toLatin1();

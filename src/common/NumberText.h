@@ -23,7 +23,40 @@ int16_t ToInt16(double value);
 int32_t ToInt32(double value);
 
 // Leading value of a text, rounded and saturated into 16 bits.
-inline int16_t LeadingInt16(QByteArrayView text) { return ToInt16(LeadingValue(text)); }
+// The general case of LeadingInt16, out of line.
+int16_t LeadingInt16Slow(QByteArrayView text);
+// Almost every number in the game's files is a few plain digits, perhaps with a
+// sign and blanks; those are added up here directly (the map reader reads tens
+// of thousands of them). Anything else, points, exponents, radix prefixes or a
+// character that ends the number, goes to the general reader, so the result is
+// always that of LeadingValue.
+inline int16_t LeadingInt16(QByteArrayView text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    int value = 0;
+    bool negative = false;
+    bool signSeen = false;
+    bool digitSeen = false;
+    for (; p < end; ++p) {
+        const char ch = *p;
+        if (ch >= '0' && ch <= '9') {
+            // Past the 16-bit range the value only saturates; stop growing it.
+            if (value < 1000000) value = value * 10 + (ch - '0');
+            digitSeen = true;
+        } else if (ch == ' ' || ch == '\t' || ch == '\n') {
+            continue;  // ignored wherever they stand
+        } else if ((ch == '-' || ch == '+') && !signSeen && !digitSeen) {
+            signSeen = true;
+            negative = ch == '-';
+        } else {
+            return LeadingInt16Slow(text);
+        }
+    }
+    if (negative) value = -value;
+    if (value > 32767) return 32767;
+    if (value < -32768) return -32768;
+    return static_cast<int16_t>(value);
+}
 inline int16_t LeadingInt16(QStringView text) { return ToInt16(LeadingValue(text)); }
 
 // The text as a whole (blanks around it allowed) read as a number, neither

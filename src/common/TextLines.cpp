@@ -48,24 +48,3 @@ void TextLines::SetText(QByteArray bytes) {
     mPos = 0;
     mError.clear();
 }
-
-bool TextLines::Next(QByteArrayView& line) {
-    const qsizetype size = mBytes.size();
-    if (mPos >= size) return false;
-    const char* data = mBytes.constData();
-    const char* start = data + mPos;
-    qsizetype remaining = size - mPos;
-    const char* stop = start + remaining;
-    const char* end = start;
-    while (end < stop && *end != '\r' && *end != '\n') ++end;
-    if (end == stop) end = nullptr;
-    if (end == nullptr) {
-        line = QByteArrayView(start, remaining);
-        mPos = size;
-        return true;
-    }
-    line = QByteArrayView(start, end - start);
-    mPos = end - data + 1;
-    if (*end == '\r' && mPos < size && data[mPos] == '\n') ++mPos;
-    return true;
-}

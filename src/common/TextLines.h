@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 // Reads a whole text file of the game (8-bit text, each byte one character)
 // and hands it out line by line. A line ends at CR LF, and also at a lone CR
@@ -17,11 +20,53 @@ public:
     void SetText(QByteArray bytes);
 
     // The next line without its line end; false at the end of the text.
-    bool Next(QByteArrayView& line);
+    // Inline: the map reader calls it once per block.
+    bool Next(QByteArrayView& line) {
+        const qsizetype size = mBytes.size();
+        if (mPos >= size) return false;
+        const char* data = mBytes.constData();
+        const char* start = data + mPos;
+        const char* stop = data + size;
+        const char* end = LineEnd(start, stop);
+        line = QByteArrayView(start, end - start);
+        if (end == stop) {
+            mPos = size;
+            return true;
+        }
+        mPos = end - data + 1;
+        if (*end == '\r' && mPos < size && data[mPos] == '\n') ++mPos;
+        return true;
+    }
     bool AtEnd() const { return mPos >= mBytes.size(); }
+    // Size of the whole text in bytes.
+    qsizetype Size() const { return mBytes.size(); }
     QString Error() const { return mError; }
 
 private:
+    // The first CR or LF in [p, stop), or stop. Looks at eight bytes at a time:
+    // a byte equal to CR or LF becomes a zero byte after the exclusive-or, and
+    // the lowest set flag marks the first of them.
+    static const char* LineEnd(const char* p, const char* stop) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        constexpr uint64_t kHighs = 0x8080808080808080ull;
+        while (stop - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t cr = word ^ (kOnes * '\r');
+            const uint64_t lf = word ^ (kOnes * '\n');
+            const uint64_t hits = (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
+            if (hits != 0) {
+                if constexpr (std::endian::native == std::endian::little) {
+                    return p + std::countr_zero(hits) / 8;
+                }
+                break;  // find the byte below
+            }
+            p += 8;
+        }
+        while (p < stop && *p != '\r' && *p != '\n') ++p;
+        return p;
+    }
+
     QByteArray mBytes;
     qsizetype mPos = 0;
     QString mError;

@@ -11,7 +11,8 @@ void Blocks::Add(int16_t x, int16_t y, int16_t blockType) {
     if (generation != mList.Generation()) {
         mObserver->BlocksRenumbered();
     } else {
-        mObserver->BlockAdded(slot, block);
+        // The stored copy: the local one then need not stay in memory.
+        mObserver->BlockAdded(slot, mList.At(slot));
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // Removes the block at a 1-based position; nothing outside 1..Count.
     void RemoveAt(int position);
     void Clear();
+    // Room for this many blocks without growing (a hint; changes nothing else).
+    void Reserve(int count) { mList.Reserve(count); }
 
     // Slot-level access for the map document's own lookups.
     const SlotList<Block>& Slots() const { return mList; }

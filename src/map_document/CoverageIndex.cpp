@@ -3,17 +3,36 @@
 #include <algorithm>
 
 void CoverageIndex::Clear() {
-    std::fill(mFirst.begin(), mFirst.end(), -1);
+    mPending.clear();
     mShared.clear();
     mLoose.clear();
+    mReady = false;  // the table is reset when next needed
 }
 
-void CoverageIndex::Add(int slot, int x, int y, int w, int h) {
+void CoverageIndex::AddNow(int slot, int x, int y, int w, int h) {
     if (!Fits(x, y, w, h)) {
         mLoose.insert(slot);
         return;
     }
-    if (mFirst.empty()) mFirst.assign(static_cast<size_t>(kSide) * kSide, -1);
+    if (!mReady) Build();
+    Mark(slot, x, y, w, h);
+}
+
+void CoverageIndex::Build() const {
+    if (mFirst.empty()) {
+        mFirst.assign(static_cast<size_t>(kSide) * kSide, -1);
+    } else {
+        std::fill(mFirst.begin(), mFirst.end(), -1);
+    }
+    mShared.clear();
+    mReady = true;
+    int slot = mPendingBase;
+    for (const Pending& p : mPending) Mark(slot++, p.x, p.y, p.wLess1 + 1, p.hLess1 + 1);
+    mPending.clear();
+    mPending.shrink_to_fit();
+}
+
+void CoverageIndex::Mark(int slot, int x, int y, int w, int h) const {
     for (int cy = y; cy < y + h; ++cy) {
         for (int cx = x; cx < x + w; ++cx) {
             int& first = mFirst[static_cast<size_t>(Index(cx, cy))];
@@ -34,7 +53,7 @@ void CoverageIndex::Remove(int slot, int x, int y, int w, int h) {
         mLoose.erase(slot);
         return;
     }
-    if (mFirst.empty()) return;
+    if (!mReady) Build();
     for (int cy = y; cy < y + h; ++cy) {
         for (int cx = x; cx < x + w; ++cx) {
             int& first = mFirst[static_cast<size_t>(Index(cx, cy))];
@@ -53,7 +72,7 @@ void CoverageIndex::Remove(int slot, int x, int y, int w, int h) {
 }
 
 bool CoverageIndex::AnyIndexedIn(int x, int y, int w, int h) const {
-    if (mFirst.empty()) return false;
+    if (!mReady) Build();
     for (int cy = y; cy < y + h; ++cy) {
         for (int cx = x; cx < x + w; ++cx) {
             if (mFirst[static_cast<size_t>(Index(cx, cy))] >= 0) return true;

@@ -12,10 +12,12 @@
 // leaves an empty slot until a later append compacts the list.
 //
 // Each cell chains its items in list order, so "the first item at this cell" is
-// one array read. While nothing has been removed a slot is its position; after
-// the first removal a Fenwick tree over the live flags turns positions into
-// slots and back in O(log n). Reading a file therefore costs an append per
-// line and nothing more, and removing thousands of blocks stays n log n.
+// one array read. The chains are built on the first lookup by cell and kept up
+// to date from then on, so a list filled in one go (reading a file) costs an
+// append per item and nothing more until it is searched. While nothing has
+// been removed a slot is its position; after the first removal a Fenwick tree
+// over the live flags turns positions into slots and back in O(log n), so
+// removing thousands of blocks stays n log n.
 template <class T>
 class SlotList {
 public:
@@ -29,26 +31,28 @@ public:
     // Changes whenever slots are renumbered (compaction or Clear).
     uint64_t Generation() const { return mGeneration; }
 
+    // Small enough to be inlined into the callers; the upkeep of the chains
+    // and of the tree, once there is any, is out of line.
     int Append(const T& item) {
         if (mDead > 64 && mDead > mLive) Compact();
-        int slot = static_cast<int>(mSlots.size());
+        const int slot = static_cast<int>(mSlots.size());
         mSlots.push_back(item);
         mAlive.push_back(1);
-        mNext.push_back(-1);
         ++mLive;
-        Link(slot);
-        if (mDead > 0) {
-            if (mSlots.size() > mTree.size()) {
-                RebuildTree(mSlots.size() * 2);
-            } else {
-                TreeAdd(slot, 1);
-            }
-        }
+        if (mChained || mDead > 0) Appended(slot);
         return slot;
+    }
+
+    // Room for this many slots without growing.
+    void Reserve(int count) {
+        if (count <= 0) return;
+        mSlots.reserve(static_cast<size_t>(count));
+        mAlive.reserve(static_cast<size_t>(count));
     }
 
     // The first live slot at the cell in list order, or -1.
     int FirstAt(int x, int y) const {
+        if (!mChained) BuildChains();
         if (InWindow(x, y)) {
             return mHead.empty() ? -1 : mHead[WindowIndex(x, y)];
         }
@@ -60,6 +64,7 @@ public:
 
     void RemoveSlot(int slot) {
         if (!IsLive(slot)) return;
+        if (!mChained) BuildChains();
         Unlink(slot);
         if (mDead == 0) RebuildTree(mSlots.size() * 2);
         mAlive[static_cast<size_t>(slot)] = 0;
@@ -96,8 +101,7 @@ public:
         mNext.clear();
         mTree.clear();
         mFar.clear();
-        std::fill(mHead.begin(), mHead.end(), -1);
-        std::fill(mTail.begin(), mTail.end(), -1);
+        mChained = false;  // the cell arrays are reset when next needed
         mLive = 0;
         mDead = 0;
         ++mGeneration;
@@ -123,13 +127,42 @@ private:
         return (static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16) | static_cast<uint16_t>(y);
     }
 
-    // Head and tail of a cell's chain.
-    std::pair<int*, int*> Ends(int x, int y) {
-        if (InWindow(x, y)) {
-            if (mHead.empty()) {
-                mHead.assign(static_cast<size_t>(kSide) * kSide, -1);
-                mTail.assign(static_cast<size_t>(kSide) * kSide, -1);
+    [[gnu::noinline]] void Appended(int slot) {
+        if (mChained) {
+            mNext.push_back(-1);
+            Link(slot);
+        }
+        if (mDead > 0) {
+            if (mSlots.size() > mTree.size()) {
+                RebuildTree(mSlots.size() * 2);
+            } else {
+                TreeAdd(slot, 1);
             }
+        }
+    }
+
+    // Chains every live slot, in list order. The chain arrays are a cache of
+    // the list's contents, so lookups (const) may build them.
+    void BuildChains() const {
+        const size_t cells = static_cast<size_t>(kSide) * kSide;
+        if (mHead.empty()) {
+            mHead.assign(cells, -1);
+            mTail.assign(cells, -1);
+        } else {
+            std::fill(mHead.begin(), mHead.end(), -1);
+            std::fill(mTail.begin(), mTail.end(), -1);
+        }
+        mFar.clear();
+        mNext.assign(mSlots.size(), -1);
+        mChained = true;
+        for (size_t s = 0; s < mSlots.size(); ++s) {
+            if (mAlive[s]) Link(static_cast<int>(s));
+        }
+    }
+
+    // Head and tail of a cell's chain.
+    std::pair<int*, int*> Ends(int x, int y) const {
+        if (InWindow(x, y)) {
             size_t i = WindowIndex(x, y);
             return {&mHead[i], &mTail[i]};
         }
@@ -138,7 +171,7 @@ private:
         return {&it->first, &it->second};
     }
 
-    void Link(int slot) {
+    void Link(int slot) const {
         const T& item = mSlots[static_cast<size_t>(slot)];
         auto [head, tail] = Ends(item.X, item.Y);
         if (*head < 0) {
@@ -157,7 +190,8 @@ private:
             *head = next;
         } else {
             int prev = *head;
-            while (prev >= 0 && mNext[static_cast<size_t>(prev)] != slot) prev = mNext[static_cast<size_t>(prev)];
+            while (prev >= 0 && mNext[static_cast<size_t>(prev)] != slot)
+                prev = mNext[static_cast<size_t>(prev)];
             if (prev < 0) return;
             mNext[static_cast<size_t>(prev)] = next;
         }
@@ -206,12 +240,14 @@ private:
 
     std::vector<T> mSlots;
     std::vector<uint8_t> mAlive;
-    std::vector<int> mNext;
+    // The cell chains: a cache built by the first lookup (hence mutable).
+    mutable std::vector<int> mNext;
     std::vector<int> mTree;
-    std::vector<int> mHead;
-    std::vector<int> mTail;
-    QHash<uint32_t, std::pair<int, int>> mFar;
+    mutable std::vector<int> mHead;
+    mutable std::vector<int> mTail;
+    mutable QHash<uint32_t, std::pair<int, int>> mFar;
     int mLive = 0;
     int mDead = 0;
     uint64_t mGeneration = 0;
+    mutable bool mChained = false;  // mNext, mHead, mTail and mFar are valid
 };

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,10 +32,10 @@ struct FileFailure {
 };
 
 FileFailure FailureOf(int error, const QString& description) {
-    long number = 75;  // Path/File access error
-    if (error == ENOENT || error == ENOTDIR) number = 76;  // Path not found
+    long number = 75;                                                      // Path/File access error
+    if (error == ENOENT || error == ENOTDIR) number = 76;                  // Path not found
     if (error == EACCES || error == EPERM || error == EROFS) number = 70;  // Permission denied
-    if (error == ENOSPC || error == EDQUOT) number = 61;  // Disk full
+    if (error == ENOSPC || error == EDQUOT) number = 61;                   // Disk full
     return {number, description};
 }
 
@@ -48,6 +49,22 @@ bool StartsWithKeyword(QByteArrayView line, const char* keyword) {
         if (a != keyword[i]) return false;
     }
     return true;
+}
+
+// Splits a data line into the text before its first blank and the rest, the
+// line trimmed of blanks first (the reader's rule for block and start point
+// lines); false when the trimmed line has no blank. A single pass over the
+// bytes: a map file has one such line per block.
+bool SplitAtBlank(const char*& begin, const char*& end, const char*& blank) {
+    while (begin < end && *begin == ' ') ++begin;
+    while (end > begin && end[-1] == ' ') --end;
+    blank = begin;
+    while (blank < end && *blank != ' ') ++blank;
+    return blank < end;
+}
+
+int16_t Value(const char* begin, const char* end) {
+    return NumberText::LeadingInt16(QByteArrayView(begin, end - begin));
 }
 
 }  // namespace
@@ -180,6 +197,9 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
         mPrompt->Message(UnreadableMessage(), AppInfo::kTitle);
         return ReadResult::Unreadable;
     }
+    // A written block line takes 14 bytes: room for that many blocks saves
+    // growing the list step by step on large maps.
+    mBlocks.Reserve(static_cast<int>(std::min<qsizetype>(lines.Size() / 14, 1 << 20)));
     using NumberText::LeadingInt16;
     using NumberText::TrimBlanks;
     QByteArrayView line;
@@ -201,15 +221,17 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
         if (!seek("BLOCKS")) break;
         bool ended = false;
         while (!ended && lines.Next(line)) {
-            QByteArrayView text = TrimBlanks(line);
-            qsizetype blank = text.indexOf(' ');
-            if (blank <= 0) continue;
-            int16_t x = LeadingInt16(NumberText::Left(text, blank));
-            QByteArrayView rest = TrimBlanks(NumberText::Mid(text, blank + 1));
-            blank = rest.indexOf(' ');
-            if (blank <= 0) continue;
-            int16_t y = LeadingInt16(NumberText::Left(rest, blank));
-            int16_t type = LeadingInt16(NumberText::Mid(rest, blank + 1));
+            // X before the first blank; Y before the first blank of the
+            // trimmed rest; the type from all the text after that blank.
+            const char* begin = line.data();
+            const char* end = begin + line.size();
+            const char* blank = nullptr;
+            if (!SplitAtBlank(begin, end, blank)) continue;
+            const int16_t x = Value(begin, blank);
+            begin = blank + 1;
+            if (!SplitAtBlank(begin, end, blank)) continue;
+            const int16_t y = Value(begin, blank);
+            const int16_t type = Value(blank + 1, end);
             if (x < 0 || y < 0 || type < 0) {
                 ended = true;
             } else {
