@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
     QtDragLauncher launcher;
     MessageBoxPrompt prompt;
     VX_Main frame(prompt, launcher, catalogues);
+    // The scenario commands open placeholder windows until the scenario
+    // editor hands the frame its own factory here:
+    // frame.SetScenarioWindows(std::make_unique<...>(...));
     prompt.SetOwner(&frame);
     frame.RestorePosition(frame.AppSettings().WindowPosition());
     frame.show();

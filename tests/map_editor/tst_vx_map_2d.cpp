@@ -9,6 +9,7 @@
 #include "EditorFixture.h"
 #include "MapArea.h"
 #include "MapMenus.h"
+#include "MapPicture.h"
 #include "MapPopupMenu.h"
 #include "MapView.h"
 #include "VX_Map.h"
@@ -59,6 +60,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void picturePrepared();
+    void pictureWrittenAsTheMapDraws();
     void scrollBarsFollowPicture();
     void placementSearchOrder_data();
     void placementSearchOrder();
@@ -407,6 +409,30 @@ void VX_Map_2dTest::picturePrepared() {
     QCOMPARE(path, QStringLiteral("(untitlbmp"));
     QCOMPARE(scale, int(frmPicSave::kHalfScale));
     QCOMPARE(shown, w->View()->Surface().Image().size() / 2);
+}
+
+void VX_Map_2dTest::pictureWrittenAsTheMapDraws() {
+    EditorFixture f;
+    QTemporaryDir dir;
+    VX_Map_2d* w = f.NewMap(64);
+    w->Map()->AddBlock(4, 4, 5);
+    w->Map()->AddBlock(8, 8, 12);
+    w->Map()->AddStartPoint(9, 10);
+    const QString path = dir.filePath(QStringLiteral("town.bmp"));
+    f.prompt.ScriptDialog([&](QDialog& d) {
+        auto& pic = dynamic_cast<frmPicSave&>(d);
+        pic.SetFilePath(path);
+        pic.SelectScale(frmPicSave::kQuarterScale);
+        pic.PressOk();
+        return d.result();
+    });
+    w->SaveMapPicture();
+    // The same bitmap the command-line tool renders from the map.
+    const QImage expected = MapPicture::Scaled(MapPicture::Full(*w->Map()), 4);
+    QImage written(path, "BMP");
+    QCOMPARE(written.size(), expected.size());
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
 }
 
 void VX_Map_2dTest::scrollBarsFollowPicture() {
