@@ -100,6 +100,10 @@ void PictureSurface::InvertBox(double x1, double y1, double x2, double y2) {
 }
 
 void PictureSurface::DrawPicture(const QImage& picture, double x, double y) {
+    DrawPictureAt(picture, ToPixelX(x), ToPixelY(y));
+}
+
+void PictureSurface::DrawPictureAt(const QImage& picture, int px, int py) {
     if (picture.isNull()) return;
     const QImage* src = &picture;
     QImage converted;
@@ -107,18 +111,23 @@ void PictureSurface::DrawPicture(const QImage& picture, double x, double y) {
         converted = picture.convertToFormat(QImage::Format_RGB32);
         src = &converted;
     }
-    int px = ToPixelX(x);
-    int py = ToPixelY(y);
     int sx = std::max(0, -px);
     int sy = std::max(0, -py);
     int w = std::min(src->width(), mImage.width() - px) - sx;
     int h = std::min(src->height(), mImage.height() - py) - sy;
     if (w <= 0 || h <= 0) return;
     // Plain row copies: the catalogue keeps its pictures in the surface format.
+    // The row addresses are stepped by hand: asking the images for every row
+    // costs more than copying a row of a small block picture.
+    const qsizetype fromStride = src->bytesPerLine();
+    const qsizetype toStride = mImage.bytesPerLine();
+    const uchar* from = src->constBits() + sy * fromStride + sx * 4;
+    uchar* to = mImage.bits() + (py + sy) * toStride + (px + sx) * 4;
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
     for (int row = 0; row < h; ++row) {
-        const uchar* from = src->constScanLine(sy + row) + sx * 4;
-        uchar* to = mImage.scanLine(py + sy + row) + (px + sx) * 4;
-        std::memcpy(to, from, static_cast<size_t>(w) * 4);
+        std::memcpy(to, from, rowBytes);
+        from += fromStride;
+        to += toStride;
     }
 }
 

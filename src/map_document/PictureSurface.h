@@ -40,6 +40,8 @@ public:
     void InvertBox(double x1, double y1, double x2, double y2);
     // Paints a picture unscaled with its top-left corner at (x, y).
     void DrawPicture(const QImage& picture, double x, double y);
+    // The same at a position given in whole pixels.
+    void DrawPictureAt(const QImage& picture, int px, int py);
     // Colour of one point; black outside the image.
     QColor Point(double x, double y) const;
 
@@ -56,11 +58,15 @@ public:
 
     int ToPixelX(double twips) const;
     int ToPixelY(double twips) const;
+    // The same for whole twips, without floating point (equal results).
+    int ToPixelX(int twips) const { return FloorDiv(twips, mTppX); }
+    int ToPixelY(int twips) const { return FloorDiv(twips, mTppY); }
 
     // The font the map windows give their surfaces: small, bold, sans-serif.
     static QFont DefaultFont();
 
 private:
+    static int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
     void HLine(int x1, int x2, int y, QRgb color);
     void VLine(int x, int y1, int y2, QRgb color);
 

@@ -28,8 +28,13 @@ void VX_Map::Draw2d(PictureSurface& pic, bool ShowStartNums) const {
     pic.Clear();
     pic.DrawBox(45, 45, 45 + w + 15, 45 + h + 15, kFrame);
     pic.SetForeColor(kBlockFore);
-    mBlocks.ForEach(
-        [&](const Block& b) { DrawBlock(pic, 60 + b.X * c, 60 + b.Y * c, b.Block_Type); });
+    // DrawBlock for each block, in whole twips: a cell is a whole number of
+    // twips, and keeping floating point out of this loop keeps it fast.
+    const int cell = static_cast<int>(c);
+    mBlocks.ForEach([&](const Block& b) {
+        pic.DrawPictureAt(mCatalogue.Picture(b.Block_Type), pic.ToPixelX(60 + b.X * cell),
+                          pic.ToPixelY(60 + b.Y * cell));
+    });
     pic.DrawBox(45, 45, 45 + w + 30, 45 + h + 30, kFrame);
     int n = 0;
     mStartPoints.ForEach([&](const Start_Point& s) {
