@@ -59,6 +59,8 @@ void MapArea::Relayout() {
     const int barH = mHBar->sizeHint().height();
     const int fw = width();
     const int fh = height();
+    // Too narrow to hold even a scroll bar: leave everything as it is.
+    if (fw <= barW) return;
     const ScrollLayout layout = ScrollLayout::For(
         double(mView->width()) * tx, double(mView->height()) * ty, double(fw) * tx, double(fh) * ty,
         double(barW) * tx, double(barH) * ty, tx, ty);

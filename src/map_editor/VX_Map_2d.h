@@ -69,6 +69,9 @@ public:
     void CheckMap();
     void SaveMap();
     void SaveMapAs();
+    // The names the frame's File menu calls on its active child window.
+    Q_INVOKABLE void Save() { SaveMap(); }
+    Q_INVOKABLE void SaveAs() { SaveMapAs(); }
     void SaveMapPicture();
     void UndoEdit();
     void RedoEdit();

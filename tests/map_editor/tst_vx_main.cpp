@@ -280,6 +280,11 @@ void VX_MainTest::scenarioCommandsNumberWindows() {
     // Save and Save As reach the active scenario window by name.
     f.frame->SaveActiveChild();
     f.frame->SaveActiveChildAs();
+    // A map window answers to the same names.
+    f.NewMap(64);
+    f.frame->SaveActiveChildAs();
+    QCOMPARE(f.prompt.FileAsks().size(), 2);
+    QCOMPARE(f.prompt.FileAsks().last().mode, FileDialogRequest::Mode::Save);
 }
 
 void VX_MainTest::mapWindowMenusReplaceFrameMenus() {
