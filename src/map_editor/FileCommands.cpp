@@ -56,7 +56,13 @@ bool FileCommands::SaveMapAs(VX_Map& map) {
     request.defaultExtension = QStringLiteral("map");
     const QString path = mPrompt.AskFileName(request);
     if (path.isEmpty()) return false;
-    if (!map.SaveFile(path)) return false;
+    // A refused or failed save leaves the map under its old name, so a later
+    // Save does not write somewhere the user never saw a file appear.
+    const QString oldName = map.FileName();
+    if (!map.SaveFile(path)) {
+        map.SetFileName(oldName);
+        return false;
+    }
     mSettings.RememberMapFolder(path);
     return true;
 }

@@ -57,6 +57,7 @@ private slots:
     void changeMapSize();
     void saveFallsBackToSaveAs();
     void saveAsCancelledKeepsName();
+    void refusedSaveAsKeepsName();
     void closeQuestion_data();
     void closeQuestion();
     void picturePrepared();
@@ -352,6 +353,20 @@ void VX_Map_2dTest::saveAsCancelledKeepsName() {
     QCOMPARE(f.prompt.FileAsks().size(), 1);
     QCOMPARE(w->Map()->FileName(), QStringLiteral("(untitled)"));
     QVERIFY(w->Map()->Changed());
+    QCOMPARE(QSettings(AppInfo::kTitle).allKeys().size(), 0);
+}
+
+void VX_Map_2dTest::refusedSaveAsKeepsName() {
+    EditorFixture f;
+    QTemporaryDir dir;
+    VX_Map_2d* w = f.NewMap(64);
+    w->Map()->AddBlock(0, 0, 5);  // no start points: the writer refuses
+    f.prompt.ScriptFile(dir.filePath(QStringLiteral("refused.map")));
+    w->Menus()->SaveAs->trigger();
+    QCOMPARE(f.prompt.Base().Calls().size(), 1);
+    QCOMPARE(w->Map()->FileName(), QStringLiteral("(untitled)"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Corvasso Map: (untitled)"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("refused.map"))));
     QCOMPARE(QSettings(AppInfo::kTitle).allKeys().size(), 0);
 }
 
