@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -122,6 +123,8 @@ void Floor_PictureCopy(benchmark::State& state, const MapCase& c) {
     QImage target(sized.Image().size(), QImage::Format_RGB32);
     target.fill(Qt::white);
     const BlockInfo& catalogue = map->Catalogue();
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     for (auto _ : state) {
         map->BlockList().ForEach([&](const Block& b) {
             const QImage& picture = catalogue.Picture(b.Block_Type);
@@ -129,9 +132,12 @@ void Floor_PictureCopy(benchmark::State& state, const MapCase& c) {
             const int py = 4 + b.Y * 4;
             const int w = std::min(picture.width(), target.width() - px);
             const int h = std::min(picture.height(), target.height() - py);
+            const uchar* from = picture.constBits();
+            uchar* to = bits + py * stride + px * 4;
             for (int row = 0; row < h; ++row) {
-                std::memcpy(target.scanLine(py + row) + px * 4, picture.constScanLine(row),
-                            size_t(w) * 4);
+                std::memcpy(to, from, size_t(w) * 4);
+                from += picture.bytesPerLine();
+                to += stride;
             }
         });
         benchmark::ClobberMemory();

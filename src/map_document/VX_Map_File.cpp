@@ -67,6 +67,42 @@ int16_t Value(const char* begin, const char* end) {
     return NumberText::LeadingInt16(QByteArrayView(begin, end - begin));
 }
 
+// A 4-character field as this editor writes it: blanks, an optional minus
+// sign and at least one digit, nothing else. False for anything else.
+bool WrittenField(const char* f, int& value) {
+    int i = 0;
+    while (i < 4 && f[i] == ' ') ++i;
+    const bool negative = i < 4 && f[i] == '-';
+    if (negative) ++i;
+    if (i == 4) return false;
+    int v = 0;
+    for (; i < 4; ++i) {
+        const unsigned digit = static_cast<unsigned char>(f[i]) - unsigned('0');
+        if (digit > 9) return false;
+        v = v * 10 + int(digit);
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+// A block line exactly as this editor writes it (three such fields, the second
+// and third beginning with a blank): the general rule below reads the same
+// three numbers from it, so they are taken straight from the fields.
+bool WrittenBlockLine(QByteArrayView line, int16_t& x, int16_t& y, int16_t& type) {
+    if (line.size() != 12 || line[4] != ' ' || line[8] != ' ') return false;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    if (!WrittenField(line.data(), a) || !WrittenField(line.data() + 4, b) ||
+        !WrittenField(line.data() + 8, c)) {
+        return false;
+    }
+    x = int16_t(a);
+    y = int16_t(b);
+    type = int16_t(c);
+    return true;
+}
+
 }  // namespace
 
 QByteArray VX_Map::FileText() const {
@@ -221,17 +257,22 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
         if (!seek("BLOCKS")) break;
         bool ended = false;
         while (!ended && lines.Next(line)) {
-            // X before the first blank; Y before the first blank of the
-            // trimmed rest; the type from all the text after that blank.
-            const char* begin = line.data();
-            const char* end = begin + line.size();
-            const char* blank = nullptr;
-            if (!SplitAtBlank(begin, end, blank)) continue;
-            const int16_t x = Value(begin, blank);
-            begin = blank + 1;
-            if (!SplitAtBlank(begin, end, blank)) continue;
-            const int16_t y = Value(begin, blank);
-            const int16_t type = Value(blank + 1, end);
+            int16_t x = 0;
+            int16_t y = 0;
+            int16_t type = 0;
+            if (!WrittenBlockLine(line, x, y, type)) {
+                // X before the first blank; Y before the first blank of the
+                // trimmed rest; the type from all the text after that blank.
+                const char* begin = line.data();
+                const char* end = begin + line.size();
+                const char* blank = nullptr;
+                if (!SplitAtBlank(begin, end, blank)) continue;
+                x = Value(begin, blank);
+                begin = blank + 1;
+                if (!SplitAtBlank(begin, end, blank)) continue;
+                y = Value(begin, blank);
+                type = Value(blank + 1, end);
+            }
             if (x < 0 || y < 0 || type < 0) {
                 ended = true;
             } else {
