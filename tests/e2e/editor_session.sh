@@ -66,7 +66,8 @@ for _ in $(seq 100); do
 done
 [ -n "$FRAME" ] || fail "the frame did not open"
 sleep 0.5
-xdotool windowfocus --sync "$FRAME" 2>/dev/null || xdotool windowfocus "$FRAME"
+xdotool windowfocus "$FRAME" 2>/dev/null
+sleep 0.3
 
 wait_for_window() {  # name pattern
     for _ in $(seq 50); do
