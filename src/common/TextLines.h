@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -40,6 +41,12 @@ public:
     bool AtEnd() const { return mPos >= mBytes.size(); }
     // Size of the whole text in bytes.
     qsizetype Size() const { return mBytes.size(); }
+    // The text not yet handed out, and skipping part of it: for a reader that
+    // recognises a line of known length by itself.
+    QByteArrayView Rest() const {
+        return QByteArrayView(mBytes.constData() + mPos, mBytes.size() - mPos);
+    }
+    void Skip(qsizetype n) { mPos = std::min(mPos + n, mBytes.size()); }
     QString Error() const { return mError; }
 
 private:

@@ -256,11 +256,19 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
         mY_Size = LeadingInt16(NumberText::Mid(line, 5));
         if (!seek("BLOCKS")) break;
         bool ended = false;
-        while (!ended && lines.Next(line)) {
+        while (!ended) {
             int16_t x = 0;
             int16_t y = 0;
             int16_t type = 0;
-            if (!WrittenBlockLine(line, x, y, type)) {
+            // A written block line and its CR LF need no search for the line
+            // end: the fields hold neither CR nor LF.
+            const QByteArrayView rest = lines.Rest();
+            if (rest.size() >= 14 && rest[12] == '\r' && rest[13] == '\n' &&
+                WrittenBlockLine(rest.first(12), x, y, type)) {
+                lines.Skip(14);
+            } else if (!lines.Next(line)) {
+                break;
+            } else if (!WrittenBlockLine(line, x, y, type)) {
                 // X before the first blank; Y before the first blank of the
                 // trimmed rest; the type from all the text after that blank.
                 const char* begin = line.data();
