@@ -18,10 +18,19 @@ namespace {
 const char kCrLf[] = "\r\n";
 
 // A number right-aligned in four characters; a longer one keeps its last four.
+// Written by hand rather than with printf: a map file has three a block.
 void AppendField4(QByteArray& out, int value) {
     char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%4d", value);
-    out.append(buf + (n > 4 ? n - 4 : 0), 4);
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--p = '-';
+    while (end - p < 4) *--p = ' ';
+    out.append(end - 4, 4);
 }
 
 // The error number and description of a failed file operation, numbered as
