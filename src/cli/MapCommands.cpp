@@ -23,12 +23,6 @@ QString DataDir(const CliArgs& args) {
     return args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir;
 }
 
-QString Plain(const QString& text) {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return plain;
-}
-
 // Why a file cannot be read, in the file system's words.
 QString ReadFailure(const QString& path) {
     if (QFileInfo(path).isDir()) return QStringLiteral("is a directory");
@@ -80,7 +74,7 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
         }
         const QString report = map->CheckMap();
         if (several) out << "==> " << path << " <==\n";
-        out << Plain(report) << '\n';
+        out << PlainLines(report) << '\n';
         out.flush();
         if (report != QLatin1String("No errors found.") && status == kOk) status = kFailed;
     }
@@ -147,7 +141,7 @@ int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
         {QStringLiteral("ySize"), map->Y_Size()},
         {QStringLiteral("blocks"), blocks},
         {QStringLiteral("startPoints"), startPoints},
-        {QStringLiteral("check"), Plain(map->CheckMap())},
+        {QStringLiteral("check"), PlainLines(map->CheckMap())},
     };
     out << QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented));
     return kOk;

@@ -4,6 +4,9 @@
 
 #include "Prompt.h"
 
+// A text with CR LF line ends, as the documents give them, with plain newlines.
+QString PlainLines(const QString& text);
+
 // The documents' messages go to standard error; questions are printed and
 // answered with the safe choice (Cancel, No), since nobody is there to answer.
 class StderrPrompt : public Prompt {

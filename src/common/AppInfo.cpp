@@ -15,6 +15,14 @@ QString ProgramFolder() {
 
 QString DataFolder() { return ProgramFolder() + QStringLiteral("/DATA"); }
 
+bool IsPathSeparator(QChar c) {
+#ifdef Q_OS_WIN
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+#else
+    return c == QLatin1Char('/');
+#endif
+}
+
 QString BackupName(const QString& path) {
     return path.left(qMax<qsizetype>(0, path.size() - 3)) + QStringLiteral("bak");
 }

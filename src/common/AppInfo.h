@@ -24,6 +24,9 @@ struct Twips {
     static int PerPixelY;
 };
 
+// Whether a character separates folders in a path on this system.
+bool IsPathSeparator(QChar c);
+
 // The backup name of a file: its last three characters replaced by "bak".
 QString BackupName(const QString& path);
 

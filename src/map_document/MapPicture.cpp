@@ -24,9 +24,11 @@ QImage Scaled(const QImage& full, int divisor) {
     return full.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-bool Save(const QImage& picture, const QString& path, QString& errorText) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const char* format = suffix == QLatin1String("png") ? "PNG" : "BMP";
+bool Save(const QImage& picture, const QString& path, QString& errorText, const char* format) {
+    if (format == nullptr) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        format = suffix == QLatin1String("png") ? "PNG" : "BMP";
+    }
     // Written whole or not at all: an old picture is never left half replaced.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -15,8 +15,10 @@ QImage Full(const VX_Map& map);
 // target pixel takes one source pixel, no smoothing). Other divisors give a
 // null image.
 QImage Scaled(const QImage& full, int divisor);
-// Writes a Windows bitmap (".bmp") or a PNG (".png"); false with a reason
-// in errorText when the file cannot be written.
-bool Save(const QImage& picture, const QString& path, QString& errorText);
+// Writes the picture whole or not at all; false with a reason in errorText
+// when the file cannot be written. The format is "BMP" or "PNG"; without one,
+// a name ending in ".png" gives a PNG and any other a Windows bitmap.
+bool Save(const QImage& picture, const QString& path, QString& errorText,
+          const char* format = nullptr);
 
 }  // namespace MapPicture

@@ -1,26 +1,15 @@
 #include "MapStatusText.h"
 
+#include "AppInfo.h"
 #include "VX_Map.h"
 
 namespace MapStatusText {
-
-namespace {
-
-bool IsSeparator(QChar c) {
-#ifdef Q_OS_WIN
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-#else
-    return c == QLatin1Char('/');
-#endif
-}
-
-}  // namespace
 
 QString Caption(const QString& fileName) {
     QString name = fileName;
     // The last character is never taken as the separator.
     for (qsizetype p = fileName.size() - 2; p >= 0; --p) {
-        if (IsSeparator(fileName.at(p))) {
+        if (AppInfo::IsPathSeparator(fileName.at(p))) {
             name = fileName.mid(p + 1);
             break;
         }

@@ -12,14 +12,6 @@ const QString kWindowPosition = QStringLiteral("Window Position");
 const QString kMapPath = QStringLiteral("Map Path");
 const QString kScenarioPath = QStringLiteral("Scenario Path");
 
-bool IsSeparator(QChar c) {
-#ifdef Q_OS_WIN
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-#else
-    return c == QLatin1Char('/');
-#endif
-}
-
 }  // namespace
 
 QString Settings::Read(const QString& key, const QString& fallback) {
@@ -51,7 +43,7 @@ QString Settings::ScenarioPath() const {
 QString Settings::FolderOf(const QString& path) {
     // The first character is never examined, so "/x.map" stores nothing.
     for (qsizetype p = path.size() - 1; p >= 1; --p) {
-        if (IsSeparator(path.at(p))) return path.left(p);
+        if (AppInfo::IsPathSeparator(path.at(p))) return path.left(p);
     }
     return QString();
 }

@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -30,27 +28,6 @@ constexpr std::array<ScaleOption, frmPicSave::kScaleCount> kScales{{
     {"&Half (1:2)", 2},
     {"&Quarter (1:4)", 4},
 }};
-
-// Always a Windows bitmap, whatever the name ends in. The file is replaced
-// whole or not at all, so a failed write never leaves half a picture behind.
-bool WriteBitmap(const QImage& picture, const QString& path, QString& errorText) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(picture)) {
-        errorText = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        errorText = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -172,7 +149,7 @@ bool frmPicSave::PressOk() {
         return false;
     }
     QString errorText = QStringLiteral("There is no map picture to save.");
-    if (mPicBMP.isNull() || !WriteBitmap(mPicBMP, path, errorText)) {
+    if (mPicBMP.isNull() || !MapPicture::Save(mPicBMP, path, errorText, "BMP")) {
         Refuse(WriteFailedMessage(path, errorText));
         return false;
     }
