@@ -75,6 +75,22 @@ QString PictureFileName(int type) {
     return QStringLiteral("BLOCK%1.BMP").arg(type, 2, 10, QLatin1Char('0'));
 }
 
+BlockDesign Make(const District& district, int type, int w, int h, const char* name,
+                 const char* depicts, void (*paint)(BlockCanvas&), bool hq, bool lying) {
+    BlockDesign d;
+    d.type = type;
+    d.classLetter = district.classLetter;
+    d.width = w;
+    d.height = h;
+    d.name = QString::fromLatin1(name);
+    d.depicts = QString::fromLatin1(depicts);
+    d.ground = district.ground;
+    d.paint = paint;
+    d.drawnLying = lying;
+    if (hq) d.sites = CentreSites(w, h);
+    return d;
+}
+
 std::vector<QPoint> CentreSites(int width, int height) {
     const int cx = width / 2 - 1;
     const int cy = height / 2 - 1;

@@ -24,6 +24,17 @@ QString OffsetsText(const BlockDesign& design);
 // The file name of the picture of a type, exactly as written to disk.
 QString PictureFileName(int type);
 
+// A district's designs share their class letter and ground colour.
+struct District {
+    char classLetter;
+    QColor ground;
+};
+// One design of a district; hq gives it the centre sites, lying means its
+// art is drawn for the block turned on its side.
+BlockDesign Make(const District& district, int type, int w, int h, const char* name,
+                 const char* depicts, void (*paint)(BlockCanvas&), bool hq = false,
+                 bool lying = false);
+
 // The four cells in the middle of a block: its headquarters sites. They are
 // closed under mirroring, so mirrored quarters of a map keep their sites.
 std::vector<QPoint> CentreSites(int width, int height);

@@ -114,21 +114,7 @@ void Boulevard(BlockCanvas& c) {  // 12 x 4, drawn lying
     for (int x = 4; x < 46; x += 6) c.Tree(x, 12);
 }
 
-BlockDesign Design(int type, int w, int h, const char* name, const char* depicts,
-                   void (*paint)(BlockCanvas&), bool hq = false, bool lying = false) {
-    BlockDesign d;
-    d.type = type;
-    d.classLetter = 'C';
-    d.width = w;
-    d.height = h;
-    d.name = QString::fromLatin1(name);
-    d.depicts = QString::fromLatin1(depicts);
-    d.ground = kPavement;
-    d.paint = paint;
-    d.drawnLying = lying;
-    if (hq) d.sites = BlockDesigns::CentreSites(w, h);
-    return d;
-}
+const BlockDesigns::District kDistrict{'C', kPavement};
 
 }  // namespace
 
@@ -136,19 +122,25 @@ namespace BlockDesigns {
 
 std::vector<BlockDesign> Center() {
     return {
-        Design(24, 4, 4, "Office", "a small glass office building", Office),
-        Design(25, 4, 4, "Fountain plaza", "paved plaza with a fountain", Fountain),
-        Design(26, 4, 8, "Slim tower", "teal glass tower, upright", SlimTower, false, true),
-        Design(27, 8, 4, "Slim tower", "teal glass tower", SlimTower),
-        Design(28, 8, 8, "Office tower", "big glass tower with roof plant", BigTower, true),
-        Design(29, 8, 8, "Hotel", "H-shaped hotel with pool", Hotel, true),
-        Design(30, 8, 12, "Bank", "stone bank with columns and steps", Bank, true),
-        Design(31, 12, 8, "City hall", "city hall with copper dome and flag", CityHall, true),
-        Design(32, 12, 12, "Skyscrapers", "four towers round a glass atrium", Skyscrapers, true),
-        Design(33, 12, 12, "Central square", "great square with fountain and trees", CentralSquare),
-        Design(35, 4, 12, "Boulevard", "shops with awnings on a tree-lined walk, upright",
-               Boulevard, false, true),
-        Design(36, 12, 4, "Boulevard", "shops with awnings on a tree-lined walk", Boulevard),
+        Make(kDistrict, 24, 4, 4, "Office", "a small glass office building", Office),
+        Make(kDistrict, 25, 4, 4, "Fountain plaza", "paved plaza with a fountain", Fountain),
+        Make(kDistrict, 26, 4, 8, "Slim tower", "teal glass tower, upright", SlimTower, false,
+             true),
+        Make(kDistrict, 27, 8, 4, "Slim tower", "teal glass tower", SlimTower),
+        Make(kDistrict, 28, 8, 8, "Office tower", "big glass tower with roof plant", BigTower,
+             true),
+        Make(kDistrict, 29, 8, 8, "Hotel", "H-shaped hotel with pool", Hotel, true),
+        Make(kDistrict, 30, 8, 12, "Bank", "stone bank with columns and steps", Bank, true),
+        Make(kDistrict, 31, 12, 8, "City hall", "city hall with copper dome and flag", CityHall,
+             true),
+        Make(kDistrict, 32, 12, 12, "Skyscrapers", "four towers round a glass atrium", Skyscrapers,
+             true),
+        Make(kDistrict, 33, 12, 12, "Central square", "great square with fountain and trees",
+             CentralSquare),
+        Make(kDistrict, 35, 4, 12, "Boulevard", "shops with awnings on a tree-lined walk, upright",
+             Boulevard, false, true),
+        Make(kDistrict, 36, 12, 4, "Boulevard", "shops with awnings on a tree-lined walk",
+             Boulevard),
     };
 }
 

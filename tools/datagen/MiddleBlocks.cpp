@@ -140,21 +140,7 @@ void Estate(BlockCanvas& c) {  // 12 x 12, headquarters on the mansion
     for (const auto& t : trees) c.Tree(t[0], t[1], true);
 }
 
-BlockDesign Design(int type, int w, int h, const char* name, const char* depicts,
-                   void (*paint)(BlockCanvas&), bool hq = false, bool lying = false) {
-    BlockDesign d;
-    d.type = type;
-    d.classLetter = 'M';
-    d.width = w;
-    d.height = h;
-    d.name = QString::fromLatin1(name);
-    d.depicts = QString::fromLatin1(depicts);
-    d.ground = kLawn;
-    d.paint = paint;
-    d.drawnLying = lying;
-    if (hq) d.sites = BlockDesigns::CentreSites(w, h);
-    return d;
-}
+const BlockDesigns::District kDistrict{'M', kLawn};
 
 }  // namespace
 
@@ -162,21 +148,23 @@ namespace BlockDesigns {
 
 std::vector<BlockDesign> Middle() {
     return {
-        Design(12, 4, 4, "House", "a family house with garage and trees", House),
-        Design(13, 4, 4, "Pocket park", "trees round a flower bed", PocketPark),
-        Design(14, 4, 8, "Two houses", "two houses with gardens, upright", TwoHouses, false, true),
-        Design(15, 8, 4, "Two houses", "two houses with gardens", TwoHouses),
-        Design(16, 8, 8, "Cul-de-sac", "four houses round a turning circle", CulDeSac, true),
-        Design(17, 8, 8, "School", "L-shaped school, playing field, bus", School),
-        Design(18, 4, 12, "Strip mall", "shops with awnings and parking, upright", StripMall, false,
-               true),
-        Design(19, 12, 4, "Strip mall", "shops with awnings and parking", StripMall),
-        Design(20, 8, 12, "Shopping plaza", "big store, entrance court, car park", ShoppingPlaza,
-               true),
-        Design(21, 12, 8, "Garden flats", "four apartment houses round a garden", GardenFlats,
-               true),
-        Design(22, 12, 12, "Park", "park with a pond, paths and trees", PondPark),
-        Design(23, 12, 12, "Estate", "mansion with wings, pool and hedge", Estate, true),
+        Make(kDistrict, 12, 4, 4, "House", "a family house with garage and trees", House),
+        Make(kDistrict, 13, 4, 4, "Pocket park", "trees round a flower bed", PocketPark),
+        Make(kDistrict, 14, 4, 8, "Two houses", "two houses with gardens, upright", TwoHouses,
+             false, true),
+        Make(kDistrict, 15, 8, 4, "Two houses", "two houses with gardens", TwoHouses),
+        Make(kDistrict, 16, 8, 8, "Cul-de-sac", "four houses round a turning circle", CulDeSac,
+             true),
+        Make(kDistrict, 17, 8, 8, "School", "L-shaped school, playing field, bus", School),
+        Make(kDistrict, 18, 4, 12, "Strip mall", "shops with awnings and parking, upright",
+             StripMall, false, true),
+        Make(kDistrict, 19, 12, 4, "Strip mall", "shops with awnings and parking", StripMall),
+        Make(kDistrict, 20, 8, 12, "Shopping plaza", "big store, entrance court, car park",
+             ShoppingPlaza, true),
+        Make(kDistrict, 21, 12, 8, "Garden flats", "four apartment houses round a garden",
+             GardenFlats, true),
+        Make(kDistrict, 22, 12, 12, "Park", "park with a pond, paths and trees", PondPark),
+        Make(kDistrict, 23, 12, 12, "Estate", "mansion with wings, pool and hedge", Estate, true),
     };
 }
 

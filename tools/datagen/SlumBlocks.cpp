@@ -158,21 +158,7 @@ void Factory(BlockCanvas& c) {  // 12 x 12, headquarters on the factory floor
     Litter(c, {{5, 18}, {9, 24}, {4, 30}, {12, 16}, {30, 36}});
 }
 
-BlockDesign Design(int type, int w, int h, const char* name, const char* depicts,
-                   void (*paint)(BlockCanvas&), bool hq = false, bool lying = false) {
-    BlockDesign d;
-    d.type = type;
-    d.classLetter = 'S';
-    d.width = w;
-    d.height = h;
-    d.name = QString::fromLatin1(name);
-    d.depicts = QString::fromLatin1(depicts);
-    d.ground = kDirt;
-    d.paint = paint;
-    d.drawnLying = lying;
-    if (hq) d.sites = BlockDesigns::CentreSites(w, h);
-    return d;
-}
+const BlockDesigns::District kDistrict{'S', kDirt};
 
 }  // namespace
 
@@ -180,23 +166,27 @@ namespace BlockDesigns {
 
 std::vector<BlockDesign> Slum() {
     return {
-        Design(0, 4, 4, "Shacks", "four tin and tar-paper shacks on dirt", Shacks),
-        Design(1, 4, 4, "Junk yard", "fenced scrap yard with car wrecks", JunkYard),
-        Design(2, 4, 8, "Tenement row", "two tenements with back yards, upright", TenementRow,
-               false, true),
-        Design(3, 8, 4, "Tenement row", "two tenements with back yards", TenementRow),
-        Design(4, 8, 8, "Tenement courtyard", "tenements around a courtyard warehouse", Courtyard,
-               true),
-        Design(5, 8, 8, "Pawn street", "pawn shops, a bar with neon sign, parking lot", PawnStreet),
-        Design(6, 4, 12, "Row houses", "nine narrow row houses, upright", RowHouses, false, true),
-        Design(7, 12, 4, "Row houses", "nine narrow row houses with yards", RowHouses),
-        Design(8, 8, 12, "Sweatshop", "sawtooth-roof factory and loading yard", Sweatshop, true),
-        Design(9, 12, 8, "Rail yard", "two sheds between railway tracks", RailYard, true),
-        Design(10, 12, 12, "Housing projects", "concrete slabs around a community hall", Projects,
-               true),
-        Design(11, 8, 8, "Vacant slum lot", "burnt-out ruin, scrub and a tyre pile", VacantLot),
-        Design(37, 12, 12, "Old factory", "factory with storage tanks and smokestacks", Factory,
-               true),
+        Make(kDistrict, 0, 4, 4, "Shacks", "four tin and tar-paper shacks on dirt", Shacks),
+        Make(kDistrict, 1, 4, 4, "Junk yard", "fenced scrap yard with car wrecks", JunkYard),
+        Make(kDistrict, 2, 4, 8, "Tenement row", "two tenements with back yards, upright",
+             TenementRow, false, true),
+        Make(kDistrict, 3, 8, 4, "Tenement row", "two tenements with back yards", TenementRow),
+        Make(kDistrict, 4, 8, 8, "Tenement courtyard", "tenements around a courtyard warehouse",
+             Courtyard, true),
+        Make(kDistrict, 5, 8, 8, "Pawn street", "pawn shops, a bar with neon sign, parking lot",
+             PawnStreet),
+        Make(kDistrict, 6, 4, 12, "Row houses", "nine narrow row houses, upright", RowHouses, false,
+             true),
+        Make(kDistrict, 7, 12, 4, "Row houses", "nine narrow row houses with yards", RowHouses),
+        Make(kDistrict, 8, 8, 12, "Sweatshop", "sawtooth-roof factory and loading yard", Sweatshop,
+             true),
+        Make(kDistrict, 9, 12, 8, "Rail yard", "two sheds between railway tracks", RailYard, true),
+        Make(kDistrict, 10, 12, 12, "Housing projects", "concrete slabs around a community hall",
+             Projects, true),
+        Make(kDistrict, 11, 8, 8, "Vacant slum lot", "burnt-out ruin, scrub and a tyre pile",
+             VacantLot),
+        Make(kDistrict, 37, 12, 12, "Old factory", "factory with storage tanks and smokestacks",
+             Factory, true),
     };
 }
 
