@@ -41,6 +41,14 @@ Options:
 Messages that the editor would show in a box go to standard error.
 )";
 
+// Qt's own notes about the session (a missing runtime folder and the like)
+// mean nothing to a map maker's script; errors still come through.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 bool IsScenario(const QString& path) { return path.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive); }
 
 int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
@@ -83,6 +91,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
 int main(int argc, char** argv) {
     // No window and no display: the drawing only needs fonts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtNotes);
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
