@@ -16,10 +16,10 @@ PlaceholderScenarioWindow::PlaceholderScenarioWindow(int formNumber, const QStri
     resize(420, 120);
 }
 
-QWidget* PlaceholderScenarioFactory::CreateNewScenario(int formNumber) {
+ChildWindow* PlaceholderScenarioFactory::CreateNewScenario(int formNumber) {
     return new PlaceholderScenarioWindow(formNumber, QString());
 }
 
-QWidget* PlaceholderScenarioFactory::LoadScenario(int formNumber, const QString& path) {
+ChildWindow* PlaceholderScenarioFactory::LoadScenario(int formNumber, const QString& path) {
     return new PlaceholderScenarioWindow(formNumber, path);
 }

@@ -9,6 +9,7 @@
 
 #include "AppInfo.h"
 #include "BlockPalette.h"
+#include "ChildWindow.h"
 #include "EditorPrompt.h"
 #include "MapMenus.h"
 #include "NumberText.h"
@@ -135,15 +136,10 @@ QList<QMenu*> VX_Main::ShownMenus() const {
 }
 
 void VX_Main::ChildActivated(QMdiSubWindow* window) {
-    QWidget* child = window != nullptr ? window->widget() : nullptr;
-    if (child != nullptr) {
-        const QVariant number = child->property("mnFormNumber");
-        if (number.isValid()) mActiveForm = number.toInt();
-    }
-    if (auto* map = qobject_cast<VX_Map_2d*>(child))
-        ShowMenus(map->Menus()->Menus());
-    else
-        ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+    ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
+    if (child != nullptr) mActiveForm = child->FormNumber();
+    const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
+    ShowMenus(menus.isEmpty() ? QList<QMenu*>{mFileMenu, mWindowMenu, mHelpMenu} : menus);
 }
 
 void VX_Main::UpdateFileMenu() {
@@ -152,14 +148,17 @@ void VX_Main::UpdateFileMenu() {
     mSaveAs->setEnabled(active);
 }
 
+ChildWindow* VX_Main::ActiveChild() const {
+    QMdiSubWindow* sub = mMdi->activeSubWindow();
+    return sub != nullptr ? AsChildWindow(sub->widget()) : nullptr;
+}
+
 void VX_Main::SaveActiveChild() {
-    if (QMdiSubWindow* sub = mMdi->activeSubWindow())
-        QMetaObject::invokeMethod(sub->widget(), "Save");
+    if (ChildWindow* child = ActiveChild()) child->Save();
 }
 
 void VX_Main::SaveActiveChildAs() {
-    if (QMdiSubWindow* sub = mMdi->activeSubWindow())
-        QMetaObject::invokeMethod(sub->widget(), "SaveAs");
+    if (ChildWindow* child = ActiveChild()) child->SaveAs();
 }
 
 QList<VX_Map_2d*> VX_Main::MapWindows() const {
@@ -170,7 +169,8 @@ QList<VX_Map_2d*> VX_Main::MapWindows() const {
     return windows;
 }
 
-QMdiSubWindow* VX_Main::AddChild(QWidget* widget) {
+QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
+    QWidget* widget = child.Widget();
     QMdiSubWindow* sub = mMdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
@@ -187,18 +187,18 @@ QMdiSubWindow* VX_Main::AddChild(QWidget* widget) {
 VX_Map_2d* VX_Main::CreateMapWindow() {
     auto* window = new VX_Map_2d(*this);
     window->SetFormNumber(NextFormNumber());
-    AddChild(window);
+    AddChild(*window);
     return window;
 }
 
 void VX_Main::NewScenarioWindow() {
     const int number = NextFormNumber();
-    if (QWidget* window = mScenarioWindows->CreateNewScenario(number)) AddChild(window);
+    if (ChildWindow* window = mScenarioWindows->CreateNewScenario(number)) AddChild(*window);
 }
 
 void VX_Main::LoadScenarioWindow(const QString& path) {
     const int number = NextFormNumber();
-    if (QWidget* window = mScenarioWindows->LoadScenario(number, path)) AddChild(window);
+    if (ChildWindow* window = mScenarioWindows->LoadScenario(number, path)) AddChild(*window);
 }
 
 bool VX_Main::ToolBarVisible() const {

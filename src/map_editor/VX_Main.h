@@ -7,9 +7,11 @@
 
 #include "BlockInfo.h"
 #include "FileCommands.h"
+#include "MapWindowServices.h"
 #include "Settings.h"
 
 class BlockPalette;
+class ChildWindow;
 class DragLauncher;
 class EditorPrompt;
 class QAction;
@@ -22,7 +24,7 @@ class VX_Map_2d;
 // The editor's frame: the block palette down the left, the frame menus, the
 // workspace with the map and scenario windows, and the window numbering.
 // The active map window's menus replace the frame's while it is active.
-class VX_Main : public QMainWindow {
+class VX_Main : public QMainWindow, public MapWindowServices {
     Q_OBJECT
 
 public:
@@ -43,18 +45,21 @@ public:
     // Window numbering: how many numbered windows were made in this run, and
     // the number of the window last activated.
     int nFormCount() const { return mFormCount; }
-    int nActiveForm() const { return mActiveForm; }
-    void SetActiveForm(int number) { mActiveForm = number; }
+    int nActiveForm() const override { return mActiveForm; }
+    void SetActiveForm(int number) override { mActiveForm = number; }
     // Counts up and returns the new window number.
     int NextFormNumber() { return ++mFormCount; }
 
-    EditorPrompt& UserPrompt() const { return mPrompt; }
-    DragLauncher& Launcher() const { return mLauncher; }
-    FileCommands& Files() { return mFiles; }
-    ::Settings& AppSettings() { return mSettings; }
-    BlockInfo NewCatalogue() const { return mCatalogues(); }
+    // The services child windows get.
+    EditorPrompt& UserPrompt() const override { return mPrompt; }
+    DragLauncher& Launcher() const override { return mLauncher; }
+    FileCommands& Files() override { return mFiles; }
+    ::Settings& AppSettings() override { return mSettings; }
+    BlockInfo NewCatalogue() const override { return mCatalogues(); }
+    QWidget* DialogOwner() override { return this; }
+    void CloseProgram() override { close(); }
     BlockPalette* Palette() const { return mPalette; }
-    int16_t SelectedBlockType() const;
+    int16_t SelectedBlockType() const override;
     QMdiArea* Workspace() const { return mMdi; }
     QList<VX_Map_2d*> MapWindows() const;
     // The scenario commands use this factory; the placeholder one by default.
@@ -65,7 +70,9 @@ public:
     void NewScenarioWindow();
     void LoadScenarioWindow(const QString& path);
     // Adds a child window and shows it.
-    QMdiSubWindow* AddChild(QWidget* widget);
+    QMdiSubWindow* AddChild(ChildWindow& child);
+    // The active child window; null when none.
+    ChildWindow* ActiveChild() const;
 
     // Frame menus.
     QAction* SaveAction() const { return mSave; }
@@ -76,17 +83,15 @@ public:
     QList<QMenu*> ShownMenus() const;
     // The File menu opening: Save and Save As only with an active child.
     void UpdateFileMenu();
-    // Save and Save As of the active child window, called by name.
+    // Save and Save As of the active child window.
     void SaveActiveChild();
     void SaveActiveChildAs();
 
-    bool ToolBarVisible() const;
-    // Shows or hides the palette; true when it is now shown.
-    bool ToggleToolBar();
-    void ShowAbout();
+    bool ToolBarVisible() const override;
+    bool ToggleToolBar() override;
+    void ShowAbout() override;
     void ShowHelp();
-    // Rebuilds a Window menu: the open child windows, then its own items.
-    void FillWindowMenu(QMenu* menu, QAction* viewToolBar);
+    void FillWindowMenu(QMenu* menu, QAction* viewToolBar) override;
 
     // "left,top,width,height" in twips, as stored at shut-down.
     QString PositionText() const;

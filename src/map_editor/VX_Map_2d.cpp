@@ -13,13 +13,14 @@
 #include "ChangeMapSize.h"
 #include "DragLauncher.h"
 #include "EditorPrompt.h"
-#include "MapArea.h"
+#include "FileCommands.h"
+#include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapMouseTool.h"
 #include "MapPopupMenu.h"
 #include "MapStatusText.h"
 #include "MapView.h"
-#include "VX_Main.h"
+#include "MapWindowServices.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -41,10 +42,10 @@ QLineEdit* StatusBox(QWidget* parent, const char* name, int width, const QString
 
 }  // namespace
 
-VX_Map_2d::VX_Map_2d(VX_Main& frame, QWidget* parent)
+VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     : QWidget(parent),
-      mFrame(frame),
-      mArea(new MapArea(this)),
+      mFrame(services),
+      mArea(new MapCanvas(this)),
       mMenus(new MapMenus(this)),
       mPopup(new MapPopupMenu(this)) {
     setObjectName(QStringLiteral("VX_Map_2d"));
@@ -75,9 +76,18 @@ VX_Map_2d::VX_Map_2d(VX_Main& frame, QWidget* parent)
     txtType->setText(QStringLiteral("Type: "));
     mMenus->ViewToolBar->setChecked(mFrame.ToolBarVisible());
     ConnectMenus();
-    connect(View(), &MapView::PointerMoved, this, &VX_Map_2d::PointerAt);
-    connect(View(), &MapView::MousePressed, this, &VX_Map_2d::PressAt);
-    connect(View(), &MapView::BlockDropped, this, &VX_Map_2d::DropAt);
+    View()->AcceptDropsOf(BlockDrag::MimeType());
+    connect(mArea, &MapCanvas::PointerMoved, this, &VX_Map_2d::PointerAt);
+    connect(mArea, &MapCanvas::Pressed, this, &VX_Map_2d::PressAt);
+    connect(mArea, &MapCanvas::Dropped, this, &VX_Map_2d::TakeDrop);
+}
+
+QList<QMenu*> VX_Map_2d::WindowMenus() const {
+    return mMenus->Menus();
+}
+
+void VX_Map_2d::TakeDrop(const QMimeData* data, QPoint pos) {
+    if (const auto drag = BlockDrag::FromMime(data)) DropAt(*drag, pos);
 }
 
 VX_Map_2d::~VX_Map_2d() = default;
@@ -116,9 +126,9 @@ void VX_Map_2d::ConnectMenus() {
     connect(m->SavePicture, &QAction::triggered, this, &VX_Map_2d::SaveMapPicture);
     connect(m->Undo, &QAction::triggered, this, &VX_Map_2d::UndoEdit);
     connect(m->Redo, &QAction::triggered, this, &VX_Map_2d::RedoEdit);
-    connect(m->Exit, &QAction::triggered, &mFrame, &QWidget::close);
+    connect(m->Exit, &QAction::triggered, this, [this] { mFrame.CloseProgram(); });
     connect(m->ViewToolBar, &QAction::triggered, this, &VX_Map_2d::ToggleToolBar);
-    connect(m->About, &QAction::triggered, &mFrame, &VX_Main::ShowAbout);
+    connect(m->About, &QAction::triggered, this, [this] { mFrame.ShowAbout(); });
     connect(m->Window, &QMenu::aboutToShow, this,
             [this] { mFrame.FillWindowMenu(mMenus->Window, mMenus->ViewToolBar); });
 
@@ -144,6 +154,7 @@ void VX_Map_2d::EnsureDocument() {
     if (mMap) return;
     mMap = std::make_unique<VX_Map>(mFrame.NewCatalogue(), mFrame.UserPrompt());
     mTool = std::make_unique<MapMouseTool>(*mMap, mFrame.UserPrompt());
+    mArea->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
 }
 
@@ -198,8 +209,9 @@ void VX_Map_2d::UpdateUndoMenus() {
 
 void VX_Map_2d::PointerAt(QPoint pos) {
     if (!mMap) return;
-    mCurX = mMap->ConvertX(double(pos.x()) * AppInfo::Twips::PerPixelX);
-    mCurY = mMap->ConvertY(double(pos.y()) * AppInfo::Twips::PerPixelY);
+    const QPoint cell = mArea->CellAt(pos);
+    mCurX = int16_t(cell.x());
+    mCurY = int16_t(cell.y());
     txtPos->setText(MapStatusText::PosText(mCurX, mCurY));
     if (mCurX < 0 || mCurY < 0) return;
     txtType->setText(MapStatusText::TypeText(*mMap, mCurX, mCurY));
@@ -339,7 +351,8 @@ void VX_Map_2d::SaveMapPicture() {
     FileCommands& files = mFrame.Files();
     frmPicSave dialog(
         mFrame.UserPrompt(),
-        [&files](const QString& current) { return files.AskPictureFileName(current); }, &mFrame);
+        [&files](const QString& current) { return files.AskPictureFileName(current); },
+        mFrame.DialogOwner());
     dialog.Prepare(mMap->FileName(), View()->Surface().Image());
     mFrame.UserPrompt().ShowModal(dialog);
 }

@@ -6,29 +6,36 @@
 #include <memory>
 
 #include "BlockDrag.h"
+#include "ChildWindow.h"
 
-class MapArea;
+class MapCanvas;
+class MapWindowServices;
 class MapMenus;
 class MapMouseTool;
 class MapPopupMenu;
 class MapView;
 class QLineEdit;
-class VX_Main;
+class QMimeData;
 class VX_Map;
 
 // The child window in which one map is shown and edited: four status boxes
 // above the map picture, its own menus (shown by the frame while the window
 // is active), a popup menu, the editing keys and mouse editing. The window
 // is the only owner of its map document.
-class VX_Map_2d : public QWidget {
+class VX_Map_2d : public QWidget, public ChildWindow {
     Q_OBJECT
-    Q_PROPERTY(int mnFormNumber READ FormNumber WRITE SetFormNumber)
 
 public:
-    explicit VX_Map_2d(VX_Main& frame, QWidget* parent = nullptr);
+    explicit VX_Map_2d(MapWindowServices& services, QWidget* parent = nullptr);
     ~VX_Map_2d() override;
 
-    int FormNumber() const { return mnFormNumber; }
+    // ChildWindow: the frame's File menu saves through SaveMap and
+    // SaveMapAs, and the map's own menus replace the frame's.
+    QWidget* Widget() override { return this; }
+    int FormNumber() const override { return mnFormNumber; }
+    QList<QMenu*> WindowMenus() const override;
+    void Save() override { SaveMap(); }
+    void SaveAs() override { SaveMapAs(); }
     void SetFormNumber(int number) { mnFormNumber = number; }
 
     // Make the document (first call only) and fill it from a file or as an
@@ -42,7 +49,7 @@ public:
 
     MapMenus* Menus() const { return mMenus; }
     MapPopupMenu* Popup() const { return mPopup; }
-    MapArea* Area() const { return mArea; }
+    MapCanvas* Area() const { return mArea; }
     MapView* View() const;
     QLineEdit* FileNameBox() const { return txtFileName; }
     QLineEdit* SizeBox() const { return txtSize; }
@@ -69,16 +76,13 @@ public:
     void CheckMap();
     void SaveMap();
     void SaveMapAs();
-    // The names the frame's File menu calls on its active child window.
-    Q_INVOKABLE void Save() { SaveMap(); }
-    Q_INVOKABLE void SaveAs() { SaveMapAs(); }
     void SaveMapPicture();
     void UndoEdit();
     void RedoEdit();
     void ToggleToolBar();
 
     // The closing question; true when the window may close.
-    bool QueryClose();
+    bool QueryClose() override;
     // Draws the whole map and refreshes caption, boxes and undo captions.
     void Redraw();
     // An id that names this window in the drags it starts.
@@ -100,8 +104,9 @@ private:
     void UpdateStatus();
     void UpdateUndoMenus();
     void ShowPopup(QPoint globalPos);
+    void TakeDrop(const QMimeData* data, QPoint pos);
 
-    VX_Main& mFrame;
+    MapWindowServices& mFrame;
     std::unique_ptr<VX_Map> mMap;
     std::unique_ptr<MapMouseTool> mTool;
     int mnFormNumber = 0;
@@ -111,7 +116,7 @@ private:
     QLineEdit* txtSize;
     QLineEdit* txtPos;
     QLineEdit* txtType;
-    MapArea* mArea;
+    MapCanvas* mArea;
     MapMenus* mMenus;
     MapPopupMenu* mPopup;
 };

@@ -4,22 +4,14 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.h
   ${CMAKE_CURRENT_LIST_DIR}/BlockPalette.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockPalette.h
   ${CMAKE_CURRENT_LIST_DIR}/DragLauncher.cpp ${CMAKE_CURRENT_LIST_DIR}/DragLauncher.h
-  ${CMAKE_CURRENT_LIST_DIR}/EditorPrompt.h
   ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h
-  ${CMAKE_CURRENT_LIST_DIR}/MapArea.cpp ${CMAKE_CURRENT_LIST_DIR}/MapArea.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMenus.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMenus.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.h
   ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapWindowServices.h
   ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.cpp ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.h
-  ${CMAKE_CURRENT_LIST_DIR}/MapView.cpp ${CMAKE_CURRENT_LIST_DIR}/MapView.h
-  ${CMAKE_CURRENT_LIST_DIR}/MessageBoxPrompt.cpp ${CMAKE_CURRENT_LIST_DIR}/MessageBoxPrompt.h
   ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.h
-  ${CMAKE_CURRENT_LIST_DIR}/PictureWidget.cpp ${CMAKE_CURRENT_LIST_DIR}/PictureWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScenarioWindow.cpp ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScenarioWindow.h
-  ${CMAKE_CURRENT_LIST_DIR}/ScenarioWindowFactory.h
-  ${CMAKE_CURRENT_LIST_DIR}/ScrollLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/ScrollLayout.h
-  ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp ${CMAKE_CURRENT_LIST_DIR}/Settings.h
-  ${CMAKE_CURRENT_LIST_DIR}/SharedFileDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SharedFileDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Main.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Main.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.h
 )

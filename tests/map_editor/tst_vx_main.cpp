@@ -7,10 +7,12 @@
 #include <QtTest>
 
 #include "BlockPalette.h"
+#include "ChildWindow.h"
 #include "EditorFixture.h"
 #include "MapMenus.h"
 #include "PictureWidget.h"
 #include "PlaceholderScenarioWindow.h"
+#include "ScenarioWindowFactory.h"
 #include "VX_Map.h"
 #include "frmAbout.h"
 #include "frmCreateOpts.h"
@@ -30,6 +32,7 @@ private slots:
     void paletteScrollsWhenFrameIsShort();
     void viewToolBarToggles();
     void saveItemsNeedAnActiveChild();
+    void frameSaveReachesTheActiveChild();
     void newMapThroughDialogNumbersWindow();
     void newMapCancelledCreatesNothing();
     void openMapCancelledCreatesNothing();
@@ -191,6 +194,61 @@ void VX_MainTest::saveItemsNeedAnActiveChild() {
     f.frame->UpdateFileMenu();
     QVERIFY(f.frame->SaveAction()->isEnabled());
     QVERIFY(f.frame->SaveAsAction()->isEnabled());
+}
+
+namespace {
+
+// A scenario window that only counts what the frame asks of it.
+class RecordingChild : public QWidget, public ChildWindow {
+public:
+    explicit RecordingChild(int number) : mNumber(number) {}
+    QWidget* Widget() override { return this; }
+    int FormNumber() const override { return mNumber; }
+    QList<QMenu*> WindowMenus() const override { return {}; }
+    void Save() override { ++saves; }
+    void SaveAs() override { ++savesAs; }
+    bool QueryClose() override { return true; }
+    int saves = 0;
+    int savesAs = 0;
+
+private:
+    int mNumber;
+};
+
+class RecordingFactory : public ScenarioWindowFactory {
+public:
+    ChildWindow* CreateNewScenario(int formNumber) override {
+        made << new RecordingChild(formNumber);
+        return made.last();
+    }
+    ChildWindow* LoadScenario(int formNumber, const QString&) override {
+        return CreateNewScenario(formNumber);
+    }
+    QList<RecordingChild*> made;
+};
+
+}  // namespace
+
+void VX_MainTest::frameSaveReachesTheActiveChild() {
+    EditorFixture f;
+    auto factory = std::make_unique<RecordingFactory>();
+    RecordingFactory* windows = factory.get();
+    f.frame->SetScenarioWindows(std::move(factory));
+    f.frame->Files().NewScenario();
+    f.frame->Files().NewScenario();
+    QCOMPARE(windows->made.size(), 2);
+    RecordingChild* second = windows->made.at(1);
+    QCOMPARE(f.frame->nActiveForm(), second->FormNumber());
+    f.frame->UpdateFileMenu();
+    f.frame->SaveAction()->trigger();
+    f.frame->SaveAsAction()->trigger();
+    f.frame->SaveAction()->trigger();
+    QCOMPARE(second->saves, 2);
+    QCOMPARE(second->savesAs, 1);
+    QCOMPARE(windows->made.at(0)->saves + windows->made.at(0)->savesAs, 0);
+    // A scenario window brings no menus: the frame keeps its own.
+    QCOMPARE(f.frame->ShownMenus().size(), 3);
+    QCOMPARE(f.frame->ShownMenus().first(), f.frame->FileMenu());
 }
 
 void VX_MainTest::newMapThroughDialogNumbersWindow() {

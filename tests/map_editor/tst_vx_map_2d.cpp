@@ -7,7 +7,7 @@
 
 #include "BlockPalette.h"
 #include "EditorFixture.h"
-#include "MapArea.h"
+#include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapPicture.h"
 #include "MapPopupMenu.h"
@@ -457,7 +457,7 @@ void VX_Map_2dTest::scrollBarsFollowPicture() {
     VX_Map_2d* w = f.NewMap(200);
     w->parentWidget()->resize(400, 300);
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    MapArea* area = w->Area();
+    MapCanvas* area = w->Area();
     QTRY_VERIFY(area->VerticalBar()->isVisible());
     QVERIFY(area->HorizontalBar()->isVisible());
     area->VerticalBar()->setValue(25);

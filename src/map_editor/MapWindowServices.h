@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "WindowServices.h"
+
+class DragLauncher;
+class FileCommands;
+class QAction;
+class QMenu;
+
+// What a map window needs of the frame beyond every child window's
+// services: the file commands of its menus, block drags and the palette's
+// selection, the palette's visibility, the About box, the Window menu and
+// the end of the program.
+class MapWindowServices : public WindowServices {
+public:
+    virtual FileCommands& Files() = 0;
+    virtual DragLauncher& Launcher() const = 0;
+    virtual int16_t SelectedBlockType() const = 0;
+    virtual bool ToolBarVisible() const = 0;
+    // Shows or hides the palette; true when it is now shown.
+    virtual bool ToggleToolBar() = 0;
+    virtual void ShowAbout() = 0;
+    // Rebuilds a Window menu: the open child windows, then its own items.
+    virtual void FillWindowMenu(QMenu* menu, QAction* viewToolBar) = 0;
+    // File > Exit: closes the program, asking every window first.
+    virtual void CloseProgram() = 0;
+};

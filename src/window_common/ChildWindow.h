@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+
+class QMenu;
+class QWidget;
+
+// What the frame asks of every child window, map or scenario: its number,
+// the menus it brings, saving, and whether it may close. The frame's File
+// menu and its shut-down talk to child windows through this alone.
+class ChildWindow {
+public:
+    virtual ~ChildWindow() = default;
+
+    // The widget the frame puts into its workspace.
+    virtual QWidget* Widget() = 0;
+    // The window's number, given by the frame when it made the window.
+    virtual int FormNumber() const = 0;
+    // The menus the frame's menu bar shows while this window is active;
+    // empty for the frame's own.
+    virtual QList<QMenu*> WindowMenus() const = 0;
+    // File > Save and File > Save As of the frame.
+    virtual void Save() = 0;
+    virtual void SaveAs() = 0;
+    // The closing question: true when the window may close now (nothing is
+    // left unsaved, or the user said so).
+    virtual bool QueryClose() = 0;
+};
+
+// The child window a workspace widget is, or null for any other widget.
+inline ChildWindow* AsChildWindow(QWidget* widget) {
+    return dynamic_cast<ChildWindow*>(widget);
+}

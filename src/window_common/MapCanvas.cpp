@@ -1,0 +1,177 @@
+#include "MapCanvas.h"
+
+#include <QMimeData>
+#include <QScrollBar>
+#include <cmath>
+
+#include "AppInfo.h"
+#include "MapView.h"
+#include "ScrollLayout.h"
+#include "VX_Map.h"
+
+namespace {
+
+const QColor kBackground(255, 255, 224);
+const QColor kCornerGrey(192, 192, 192);
+
+QWidget* Box(QWidget* parent, const char* name, const QColor& color) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, color);
+    box->setPalette(pal);
+    box->hide();
+    return box;
+}
+
+QRect ToPixels(double x, double y, double w, double h) {
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    return QRect(int(x) / tx, int(y) / ty, int(w) / tx, int(h) / ty);
+}
+
+}  // namespace
+
+MapCanvas::MapCanvas(QWidget* parent)
+    : QWidget(parent),
+      mView(new MapView(this)),
+      mVBar(new QScrollBar(Qt::Vertical, this)),
+      mHBar(new QScrollBar(Qt::Horizontal, this)) {
+    mRight = Box(this, "picMapRight", kBackground);
+    mBottom = Box(this, "picMapBottom", kBackground);
+    Build();
+}
+
+MapCanvas::MapCanvas(const FrameBars& bars, QWidget* parent)
+    : QWidget(parent),
+      mFrameRule(true),
+      mBars(bars),
+      mView(new MapView(this)),
+      mVBar(new QScrollBar(Qt::Vertical, this)),
+      mHBar(new QScrollBar(Qt::Horizontal, this)) {
+    mCorner = Box(this, "picMapCorner", kCornerGrey);
+    Build();
+}
+
+void MapCanvas::Build() {
+    setObjectName(QStringLiteral("picMapFrame"));
+    mVBar->setObjectName(QStringLiteral("vscMap"));
+    mHBar->setObjectName(QStringLiteral("hscMap"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    for (QScrollBar* bar : {mVBar, mHBar}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(20);
+        bar->hide();
+    }
+    connect(mVBar, &QScrollBar::valueChanged, this, [this](int v) { mView->move(mView->x(), -v); });
+    connect(mHBar, &QScrollBar::valueChanged, this, [this](int v) { mView->move(-v, mView->y()); });
+    connect(mView, &MapView::PointerMoved, this, [this](QPoint pos) {
+        emit PointerMoved(pos);
+        emit CellHovered(CellAt(pos), pos);
+    });
+    connect(mView, &MapView::MousePressed, this, &MapCanvas::Pressed);
+    connect(mView, &MapView::MouseReleased, this, &MapCanvas::Released);
+    connect(mView, &MapView::Dropped, this, &MapCanvas::Dropped);
+}
+
+QPointF MapCanvas::ToTwips(QPoint pos) {
+    return QPointF(double(pos.x()) * AppInfo::Twips::PerPixelX,
+                   double(pos.y()) * AppInfo::Twips::PerPixelY);
+}
+
+QPoint MapCanvas::CellAt(QPoint pos) const {
+    if (mMap == nullptr) return QPoint(-1, -1);
+    const QPointF twips = ToTwips(pos);
+    return QPoint(mMap->ConvertX(twips.x()), mMap->ConvertY(twips.y()));
+}
+
+void MapCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void MapCanvas::Relayout() {
+    if (mFrameRule)
+        RelayoutFrame();
+    else
+        RelayoutWindow();
+}
+
+void MapCanvas::ScrollToOrigin() {
+    mVBar->setValue(0);
+    mHBar->setValue(0);
+    mView->move(0, 0);
+}
+
+void MapCanvas::RelayoutFrame() {
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    // How far the picture reaches past the frame, less the room under the
+    // bar; the maps are square, so one figure serves both bars.
+    const double hidden =
+        std::nearbyint(double(mView->height()) * ty - mBars.frameSize + mBars.barThickness + 60);
+    if (hidden < 0) {
+        for (QWidget* w : {static_cast<QWidget*>(mVBar), static_cast<QWidget*>(mHBar), mCorner})
+            w->hide();
+        ScrollToOrigin();
+        return;
+    }
+    const int m = int(hidden);
+    mVBar->setMaximum(m / ty);
+    mHBar->setMaximum(m / tx);
+    mVBar->setGeometry(ToPixels(mBars.barAt, 0, mBars.barThickness, mBars.barLength));
+    mHBar->setGeometry(ToPixels(0, mBars.barAt, mBars.barLength, mBars.barThickness));
+    mCorner->setGeometry(
+        ToPixels(mBars.corner.x(), mBars.corner.y(), mBars.corner.width(), mBars.corner.height()));
+    for (QWidget* w : {mCorner, static_cast<QWidget*>(mVBar), static_cast<QWidget*>(mHBar)}) {
+        w->show();
+        w->raise();
+    }
+    mView->move(-mHBar->value(), -mVBar->value());
+}
+
+void MapCanvas::RelayoutWindow() {
+    const int tx = AppInfo::Twips::PerPixelX;
+    const int ty = AppInfo::Twips::PerPixelY;
+    const int barW = mVBar->sizeHint().width();
+    const int barH = mHBar->sizeHint().height();
+    const int fw = width();
+    const int fh = height();
+    // Too narrow to hold even a scroll bar: leave everything as it is.
+    if (fw <= barW) return;
+    const ScrollLayout layout = ScrollLayout::For(
+        double(mView->width()) * tx, double(mView->height()) * ty, double(fw) * tx, double(fh) * ty,
+        double(barW) * tx, double(barH) * ty, tx, ty);
+    const auto place = [](QScrollBar* bar, QWidget* strip, const ScrollLayout::Axis& axis,
+                          QRect barRect, QRect stripRect) {
+        if (!axis.visible) {
+            bar->hide();
+            strip->hide();
+            bar->setValue(0);
+            return false;
+        }
+        bar->setMaximum(axis.maximum);
+        if (axis.largeChange > 0) bar->setPageStep(axis.largeChange);
+        strip->setGeometry(stripRect);
+        bar->setGeometry(barRect);
+        strip->show();
+        bar->show();
+        strip->raise();
+        bar->raise();
+        return true;
+    };
+    const int vLen = int(layout.vertical.lengthTwips) / ty;
+    const int hLen = int(layout.horizontal.lengthTwips) / tx;
+    if (!place(mVBar, mRight, layout.vertical, QRect(fw - barW, 0, barW, vLen),
+               QRect(fw - barW, 0, barW, fh)))
+        mView->move(mView->x(), 0);
+    if (!place(mHBar, mBottom, layout.horizontal, QRect(0, fh - barH, hLen, barH),
+               QRect(0, fh - barH, fw, barH)))
+        mView->move(0, mView->y());
+    // Keep the picture where the bars say, also after the picture shrank.
+    mView->move(-mHBar->value(), -mVBar->value());
+}
