@@ -13,7 +13,7 @@
 #include "EditorPrompt.h"
 #include "MapMenus.h"
 #include "NumberText.h"
-#include "PlaceholderScenarioWindow.h"
+#include "ScenarioWindowFactory.h"
 #include "VX_Map_2d.h"
 #include "frmAbout.h"
 
@@ -33,8 +33,7 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
       mPrompt(prompt),
       mLauncher(launcher),
       mCatalogues(std::move(catalogues)),
-      mFiles(*this, prompt, mSettings),
-      mScenarioWindows(std::make_unique<PlaceholderScenarioFactory>()) {
+      mFiles(*this, prompt, mSettings) {
     setObjectName(QStringLiteral("VX_Main"));
     setWindowTitle(Caption());
     const int tx = AppInfo::Twips::PerPixelX;
@@ -192,11 +191,13 @@ VX_Map_2d* VX_Main::CreateMapWindow() {
 }
 
 void VX_Main::NewScenarioWindow() {
+    if (!mScenarioWindows) return;
     const int number = NextFormNumber();
     if (ChildWindow* window = mScenarioWindows->CreateNewScenario(number)) AddChild(*window);
 }
 
 void VX_Main::LoadScenarioWindow(const QString& path) {
+    if (!mScenarioWindows) return;
     const int number = NextFormNumber();
     if (ChildWindow* window = mScenarioWindows->LoadScenario(number, path)) AddChild(*window);
 }

@@ -62,7 +62,8 @@ public:
     int16_t SelectedBlockType() const override;
     QMdiArea* Workspace() const { return mMdi; }
     QList<VX_Map_2d*> MapWindows() const;
-    // The scenario commands use this factory; the placeholder one by default.
+    // The scenario commands make their windows with this factory; without
+    // one they make none.
     void SetScenarioWindows(std::unique_ptr<ScenarioWindowFactory> factory);
 
     // Puts a new, numbered map window into the workspace.

@@ -11,7 +11,6 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapWindowServices.h
   ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.cpp ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.h
   ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.h
-  ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScenarioWindow.cpp ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScenarioWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Main.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Main.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.h
 )

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppInfo.h"
+#include "RecordingScenarioWindows.h"
 #include "ScriptedDragLauncher.h"
 #include "ScriptedEditorPrompt.h"
 #include "TestCatalogue.h"
@@ -19,6 +20,8 @@ struct EditorFixture {
     ScriptedEditorPrompt prompt;
     ScriptedDragLauncher launcher;
     std::unique_ptr<VX_Main> frame;
+    // The frame's scenario windows; owned by the frame.
+    RecordingScenarioWindows* scenarios = nullptr;
 
     EditorFixture() {
         AppInfo::Twips::PerPixelX = 15;
@@ -30,6 +33,9 @@ struct EditorFixture {
         QSettings(AppInfo::kTitle).clear();
         frame =
             std::make_unique<VX_Main>(prompt, launcher, [] { return TestCatalogue::Standard(); });
+        auto windows = std::make_unique<RecordingScenarioWindows>();
+        scenarios = windows.get();
+        frame->SetScenarioWindows(std::move(windows));
     }
 
     // A new, numbered map window with an empty square map.

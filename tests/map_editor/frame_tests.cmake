@@ -2,11 +2,11 @@
 ridudo_add_test(tst_frame_geometry ${CMAKE_CURRENT_LIST_DIR}/tst_frame_geometry.cpp
   LIBS ridudo_map_editor)
 ridudo_add_test(tst_vx_main ${CMAKE_CURRENT_LIST_DIR}/tst_vx_main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedDragLauncher.h
   LIBS ridudo_map_editor)
 target_include_directories(tst_vx_main PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 ridudo_add_test(tst_vx_map_2d ${CMAKE_CURRENT_LIST_DIR}/tst_vx_map_2d.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
   LIBS ridudo_map_editor)
 target_include_directories(tst_vx_map_2d PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -11,7 +11,6 @@
 #include "EditorFixture.h"
 #include "MapMenus.h"
 #include "PictureWidget.h"
-#include "PlaceholderScenarioWindow.h"
 #include "ScenarioWindowFactory.h"
 #include "VX_Map.h"
 #include "frmAbout.h"
@@ -196,48 +195,13 @@ void VX_MainTest::saveItemsNeedAnActiveChild() {
     QVERIFY(f.frame->SaveAsAction()->isEnabled());
 }
 
-namespace {
-
-// A scenario window that only counts what the frame asks of it.
-class RecordingChild : public QWidget, public ChildWindow {
-public:
-    explicit RecordingChild(int number) : mNumber(number) {}
-    QWidget* Widget() override { return this; }
-    int FormNumber() const override { return mNumber; }
-    QList<QMenu*> WindowMenus() const override { return {}; }
-    void Save() override { ++saves; }
-    void SaveAs() override { ++savesAs; }
-    bool QueryClose() override { return true; }
-    int saves = 0;
-    int savesAs = 0;
-
-private:
-    int mNumber;
-};
-
-class RecordingFactory : public ScenarioWindowFactory {
-public:
-    ChildWindow* CreateNewScenario(int formNumber) override {
-        made << new RecordingChild(formNumber);
-        return made.last();
-    }
-    ChildWindow* LoadScenario(int formNumber, const QString&) override {
-        return CreateNewScenario(formNumber);
-    }
-    QList<RecordingChild*> made;
-};
-
-}  // namespace
-
 void VX_MainTest::frameSaveReachesTheActiveChild() {
     EditorFixture f;
-    auto factory = std::make_unique<RecordingFactory>();
-    RecordingFactory* windows = factory.get();
-    f.frame->SetScenarioWindows(std::move(factory));
+    RecordingScenarioWindows* windows = f.scenarios;
     f.frame->Files().NewScenario();
     f.frame->Files().NewScenario();
     QCOMPARE(windows->made.size(), 2);
-    RecordingChild* second = windows->made.at(1);
+    RecordingScenarioWindow* second = windows->made.at(1);
     QCOMPARE(f.frame->nActiveForm(), second->FormNumber());
     f.frame->UpdateFileMenu();
     f.frame->SaveAction()->trigger();
@@ -335,10 +299,13 @@ void VX_MainTest::scenarioCommandsNumberWindows() {
     QCOMPARE(ask.filter, QStringLiteral("Scenario Files (*.sce)|*.sce|All Files (*.*)|*.*"));
     QCOMPARE(ask.defaultExtension, QStringLiteral("sce"));
     QCOMPARE(f.frame->Workspace()->subWindowList().size(), 2);
-    // Save and Save As reach the active scenario window by name.
+    // Save and Save As reach the active scenario window.
     f.frame->SaveActiveChild();
     f.frame->SaveActiveChildAs();
-    // A map window answers to the same names.
+    QCOMPARE(f.scenarios->made.at(1)->saves, 1);
+    QCOMPARE(f.scenarios->made.at(1)->savesAs, 1);
+    QCOMPARE(f.scenarios->made.at(1)->loadedFrom, QStringLiteral("/games/scen/first.sce"));
+    // A map window answers to the same commands.
     f.NewMap(64);
     f.frame->SaveActiveChildAs();
     QCOMPARE(f.prompt.FileAsks().size(), 2);
