@@ -134,6 +134,8 @@ private:
     ::Blocks mBlocks;
     QString mUndoJournal;
     QString mRedoJournal;
+    // Edits since the last read or save that the undo journal no longer holds.
+    bool mJournalCut = false;
     ::BlockInfo mCatalogue;
     Prompt* mPrompt;
     CoverageIndex mIndex;

@@ -196,9 +196,14 @@ bool VX_Map::SaveFile(const QString& sFile) {
             number = f.number;
             description = f.description;
         }
-        mUndoJournal.clear();
-        mRedoJournal.clear();
-        if (number == 0) mChanged = false;
+        // Only a written map starts a new journal: after a refused or failed
+        // save the edits can still be undone.
+        if (number == 0) {
+            mUndoJournal.clear();
+            mRedoJournal.clear();
+            mJournalCut = false;
+            mChanged = false;
+        }
     }
     if (number != 0) {
         mPrompt->Beep();
@@ -312,6 +317,7 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
     } while (false);
     mUndoJournal.clear();
     mRedoJournal.clear();
+    mJournalCut = false;
     mChanged = false;
     if (!complete) {
         mPrompt->Message(TruncatedMessage(), AppInfo::kTitle, Prompt::Icon::Warning);

@@ -11,8 +11,8 @@ constexpr int kKeep = 500;  // older characters kept behind a new record
 
 // A number in a fixed-width field with leading zeros; empty when it does not fit.
 QString Field(int value, int width) {
-    QString digits = QString::number(std::abs(value)).rightJustified(value < 0 ? width - 1 : width,
-                                                                    QLatin1Char('0'));
+    QString digits = QString::number(std::abs(value))
+                         .rightJustified(value < 0 ? width - 1 : width, QLatin1Char('0'));
     if (value < 0) digits.prepend(QLatin1Char('-'));
     return digits.size() == width ? digits : QString();
 }
@@ -42,7 +42,13 @@ void VX_Map::PushUndo(const char* code, int X, int Y, int type) {
     QString t = Field(type, 2);
     // An edit whose numbers do not fit the record (only possible on maps read
     // from odd files) is not journaled: a clipped record would undo the wrong thing.
-    if (x.isEmpty() || y.isEmpty() || t.isEmpty()) return;
+    if (x.isEmpty() || y.isEmpty() || t.isEmpty()) {
+        mJournalCut = true;
+        return;
+    }
+    // Records pushed off the end can no longer be undone: from then on,
+    // undoing everything left does not bring back the map as it was read.
+    if (mUndoJournal.size() > kKeep) mJournalCut = true;
     mUndoJournal = QLatin1String(code) + x + y + t + mUndoJournal.left(kKeep);
 }
 
@@ -82,7 +88,8 @@ void VX_Map::Undo() {
     ApplyRecord(record, true);
     mRedoJournal = record + mRedoJournal.left(kKeep);
     mUndoJournal.remove(0, kRecord);
-    mChanged = !mUndoJournal.isEmpty();
+    // Unchanged only when back where the map was read or saved.
+    mChanged = !mUndoJournal.isEmpty() || mJournalCut || (record.isEmpty() && mChanged);
 }
 
 void VX_Map::Redo() {

@@ -257,6 +257,8 @@ void TestMapFile::failedSaveKeepsOldAndReports() {
     MapFixture f;
     BuildExample(f.map);
     const QString path = dir.filePath(target);
+    const QString journal = f.map.UndoJournal();
+    QVERIFY(!journal.isEmpty());
     QVERIFY(!f.map.SaveFile(path));
     QCOMPARE(f.prompt.Beeps(), 1);
     QCOMPARE(f.prompt.Calls().size(), 1);
@@ -269,8 +271,8 @@ void TestMapFile::failedSaveKeepsOldAndReports() {
     QCOMPARE(f.prompt.Calls()[0].title, QStringLiteral("RU_Ridudo"));
     QVERIFY(f.map.Changed());
     QCOMPARE(f.map.FileName(), path);
-    // The journals are emptied all the same.
-    QVERIFY(f.map.UndoJournal().isEmpty());
+    // The edits can still be undone after a failed write.
+    QCOMPARE(f.map.UndoJournal(), journal);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.map"))).isDir());
     QCOMPARE(ReadAll(dir.filePath(QStringLiteral("folder.map/inside.txt"))), QByteArray("keep me"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));

@@ -43,6 +43,8 @@ private slots:
     void undoAddBlockTakesEarlierDuplicate();
     void redoWithoutCheckMayOverlap();
     void journalKeeps51Records();
+    void undoingEverythingIsUnchangedOnlyWithoutCut_data();
+    void undoingEverythingIsUnchangedOnlyWithoutCut();
     void redoDoesNotCutUntilNextEdit();
     void journalTexts_data();
     void journalTexts();
@@ -427,10 +429,12 @@ void TestVX_Map::undoOnEmptyJournalBeeps() {
     g.map.SetChanged(true);
     g.map.AddStartPoint(1, 1);
     g.map.Undo();
+    QVERIFY(!g.map.Changed());  // back where it was
     g.map.SetChanged(true);
     g.map.Undo();
     QCOMPARE(g.prompt.Beeps(), 1);
-    QVERIFY(!g.map.Changed());
+    // Nothing was undone, so the map is as changed as before.
+    QVERIFY(g.map.Changed());
     QCOMPARE(g.map.NumStartPoints(), 0);
     QCOMPARE(g.map.RedoJournal(), QStringLiteral("AS00100100"));
     g.map.Redo();
@@ -483,11 +487,41 @@ void TestVX_Map::journalKeeps51Records() {
     for (int i = 0; i < 51; ++i) f.map.Undo();
     QCOMPARE(f.map.BlockList().Count(), 9);
     QCOMPARE(f.prompt.Beeps(), 0);
-    QVERIFY(!f.map.Changed());
+    // Nine blocks are still there that the file does not have.
+    QVERIFY(f.map.Changed());
     QCOMPARE(f.map.RedoJournal().size(), 510);
     f.map.Undo();
     QCOMPARE(f.prompt.Beeps(), 1);
     QCOMPARE(f.map.BlockList().Count(), 9);
+}
+
+void TestVX_Map::undoingEverythingIsUnchangedOnlyWithoutCut_data() {
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("all of 51 undone") << 51 << 51 << false;
+    QTest::newRow("50 of 51 undone") << 51 << 50 << true;
+    QTest::newRow("52 edits, 51 undone") << 52 << 51 << true;
+    QTest::newRow("52 edits, all undone and more") << 52 << 60 << true;
+}
+
+void TestVX_Map::undoingEverythingIsUnchangedOnlyWithoutCut() {
+    QFETCH(int, edits);
+    QFETCH(int, undos);
+    QFETCH(bool, changed);
+    MapFixture f(200);
+    for (int i = 0; i < edits; ++i) f.map.AddBlock(int16_t(i), 0, 0);
+    for (int i = 0; i < undos; ++i) f.map.Undo();
+    QCOMPARE(f.map.Changed(), changed);
+    // A save starts afresh: undoing what follows it gives the saved map.
+    QTemporaryDir dir;
+    f.map.AddStartPoint(0, 1);
+    f.map.AddStartPoint(0, 2);
+    f.map.AddBlock(0, 1, 0);
+    QVERIFY(f.map.SaveFile(dir.filePath(QStringLiteral("m.map"))));
+    f.map.AddBlock(150, 150, 0);
+    f.map.Undo();
+    QVERIFY(!f.map.Changed());
 }
 
 void TestVX_Map::redoDoesNotCutUntilNextEdit() {
