@@ -267,8 +267,26 @@ bool VX_Main::RestorePosition(const QString& text) {
     return true;
 }
 
+bool VX_Main::AskChildrenToClose() {
+    // Every window is asked before any closes, so a Cancel anywhere leaves
+    // every window open and no later window is asked.
+    const QList<QMdiSubWindow*> windows = mMdi->subWindowList(QMdiArea::CreationOrder);
+    QList<ChildWindow*> children;
+    for (QMdiSubWindow* sub : windows) {
+        ChildWindow* child = AsChildWindow(sub->widget());
+        if (child == nullptr) continue;
+        if (!child->QueryClose()) return false;
+        children << child;
+    }
+    for (ChildWindow* child : children) child->MarkCloseAnswered();
+    return true;
+}
+
 void VX_Main::closeEvent(QCloseEvent* event) {
-    // Every child window asks its own question; one Cancel keeps the program.
+    if (!AskChildrenToClose()) {
+        event->ignore();
+        return;
+    }
     mMdi->closeAllSubWindows();
     if (!mMdi->subWindowList().isEmpty()) {
         event->ignore();

@@ -104,6 +104,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Asks every child window whether it may close; false at the first Cancel.
+    bool AskChildrenToClose();
     void BuildMenus();
     void ShowMenus(const QList<QMenu*>& menus);
     void ChildActivated(QMdiSubWindow* window);

@@ -386,7 +386,7 @@ bool VX_Map_2d::QueryClose() {
 }
 
 void VX_Map_2d::closeEvent(QCloseEvent* event) {
-    if (QueryClose())
+    if (TakeCloseAnswer() || QueryClose())
         event->accept();
     else
         event->ignore();

@@ -25,6 +25,22 @@ public:
     // The closing question: true when the window may close now (nothing is
     // left unsaved, or the user said so).
     virtual bool QueryClose() = 0;
+
+    // The frame asks every window before it closes any; a window whose
+    // question was answered that way closes without asking again.
+    void MarkCloseAnswered() { mCloseAnswered = true; }
+
+protected:
+    // For the window's close event: true when the question was answered
+    // already (once only).
+    bool TakeCloseAnswer() {
+        const bool answered = mCloseAnswered;
+        mCloseAnswered = false;
+        return answered;
+    }
+
+private:
+    bool mCloseAnswered = false;
 };
 
 // The child window a workspace widget is, or null for any other widget.

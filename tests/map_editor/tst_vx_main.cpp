@@ -361,21 +361,28 @@ void VX_MainTest::closeAsksEveryChangedMapAndCancelKeepsRunning() {
     VX_Map_2d* a = f.NewMap(64);
     VX_Map_2d* b = f.NewMap(64);
     VX_Map_2d* c = f.NewMap(64);
-    QPointer<VX_Map_2d> pa(a), pb(b), pc(c);
+    VX_Map_2d* d = f.NewMap(64);
+    QPointer<VX_Map_2d> pa(a), pb(b), pc(c), pd(d);
     // Unchanged maps close without a question.
-    for (VX_Map_2d* w : {a, b, c}) w->Map()->SetChanged(false);
+    for (VX_Map_2d* w : {a, b, c, d}) w->Map()->SetChanged(false);
     a->Map()->AddBlock(0, 0, 5);
     c->Map()->AddBlock(0, 0, 5);
+    d->Map()->AddBlock(0, 0, 5);
+    // No for a, Cancel for c: d is never asked and no window closes.
     f.prompt.Base().Script({Prompt::Answer::No, Prompt::Answer::Cancel});
     QVERIFY(!f.frame->close());
     QCOMPARE(f.prompt.Base().Calls().size(), 2);
+    QCOMPARE(f.prompt.Base().AnswersLeft(), 0);
     QVERIFY(f.frame->isVisible());
-    QTRY_VERIFY(pa.isNull());
-    QVERIFY(pb.isNull());
-    QVERIFY(!pc.isNull());
+    QCoreApplication::processEvents();
+    QVERIFY(!pa.isNull() && !pb.isNull() && !pc.isNull() && !pd.isNull());
+    QCOMPARE(f.frame->Workspace()->subWindowList().size(), 4);
     QCOMPARE(f.frame->AppSettings().WindowPosition(), QStringLiteral(",,,"));
-    f.prompt.Base().Script({Prompt::Answer::No});
+    // Asked again, each window answers once and all close.
+    f.prompt.Base().Script({Prompt::Answer::No, Prompt::Answer::No, Prompt::Answer::No});
     QVERIFY(f.frame->close());
+    QCOMPARE(f.prompt.Base().Calls().size(), 5);
+    QTRY_VERIFY(pa.isNull() && pb.isNull() && pc.isNull() && pd.isNull());
     QCOMPARE(f.prompt.Unexpected(), 0);
 }
 
