@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "EditorPrompt.h"
+#include "OverwriteQuestion.h"
 #include "Settings.h"
 #include "VX_Main.h"
 #include "VX_Map.h"
@@ -56,6 +57,7 @@ bool FileCommands::SaveMapAs(VX_Map& map) {
     request.defaultExtension = QStringLiteral("map");
     const QString path = mPrompt.AskFileName(request);
     if (path.isEmpty()) return false;
+    if (!OverwriteQuestion::MayWrite(mPrompt, path, map.FileName())) return false;
     // A refused or failed save leaves the map under its old name, so a later
     // Save does not write somewhere the user never saw a file appear.
     const QString oldName = map.FileName();

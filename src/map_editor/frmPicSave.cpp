@@ -13,6 +13,7 @@
 
 #include "AppInfo.h"
 #include "MapPicture.h"
+#include "OverwriteQuestion.h"
 #include "Prompt.h"
 #include "VX_Map.h"
 
@@ -176,7 +177,7 @@ void frmPicSave::showEvent(QShowEvent* event) {
 }
 
 QString frmPicSave::OverwriteQuestion(const QString& path) {
-    return QStringLiteral("Are you sure you want to overwrite: ") + path + QStringLiteral("?");
+    return OverwriteQuestion::Text(path);
 }
 
 QString frmPicSave::NoNameMessage() {

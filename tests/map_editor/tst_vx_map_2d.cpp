@@ -58,6 +58,8 @@ private slots:
     void saveFallsBackToSaveAs();
     void saveAsCancelledKeepsName();
     void refusedSaveAsKeepsName();
+    void saveAsOntoAnotherFileAsks_data();
+    void saveAsOntoAnotherFileAsks();
     void closeQuestion_data();
     void closeQuestion();
     void picturePrepared();
@@ -368,6 +370,56 @@ void VX_Map_2dTest::refusedSaveAsKeepsName() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Corvasso Map: (untitled)"));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("refused.map"))));
     QCOMPARE(QSettings(AppInfo::kTitle).allKeys().size(), 0);
+}
+
+void VX_Map_2dTest::saveAsOntoAnotherFileAsks_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("answer");  // -1: no question expected
+    QTest::addColumn<bool>("written");
+    QTest::newRow("another map, No") << "other.map" << int(Prompt::Answer::No) << false;
+    QTest::newRow("another map, Yes") << "other.map" << int(Prompt::Answer::Yes) << true;
+    QTest::newRow("its own file") << "own.map" << -1 << true;
+    QTest::newRow("a new file") << "new.map" << -1 << true;
+}
+
+void VX_Map_2dTest::saveAsOntoAnotherFileAsks() {
+    QFETCH(QString, target);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    EditorFixture f;
+    QTemporaryDir dir;
+    VX_Map_2d* w = f.NewMap(64);
+    VX_Map& map = *w->Map();
+    map.AddBlock(10, 10, 0);
+    map.AddBlock(20, 20, 0);
+    map.AddStartPoint(10, 10);
+    map.AddStartPoint(20, 20);
+    const QString own = dir.filePath(QStringLiteral("own.map"));
+    QVERIFY(map.SaveFile(own));
+    QFile other(dir.filePath(QStringLiteral("other.map")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("another map");
+    other.close();
+    map.AddBlock(30, 30, 0);
+    const QString path = dir.filePath(target);
+    f.prompt.ScriptFile(path);
+    if (answer >= 0) f.prompt.Base().Script({Prompt::Answer(answer)});
+    w->Menus()->SaveAs->trigger();
+    const auto& calls = f.prompt.Base().Calls();
+    QCOMPARE(calls.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QCOMPARE(calls[0].kind, ScriptedPrompt::Kind::YesNoDefaultNo);
+        QCOMPARE(calls[0].text, QStringLiteral("Are you sure you want to overwrite: ") + path +
+                                    QStringLiteral("?"));
+    }
+    QCOMPARE(!map.Changed(), written);
+    QCOMPARE(map.FileName(), written ? path : own);
+    if (target == QLatin1String("other.map") && !written) {
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("another map"));
+    }
+    QCOMPARE(f.prompt.Unexpected(), 0);
 }
 
 void VX_Map_2dTest::closeQuestion_data() {

@@ -34,7 +34,7 @@ public:
         return mBase.YesNo(text, title, icon);
     }
     bool YesNoDefaultNo(const QString& text, const QString& title, Icon icon) override {
-        return mBase.YesNo(text, title, icon);
+        return mBase.YesNoDefaultNo(text, title, icon);
     }
     Answer YesNoCancel(const QString& text, const QString& title, Icon icon) override {
         return mBase.YesNoCancel(text, title, icon);

@@ -12,7 +12,7 @@
 // (or "No"), so a test never waits on a dialog.
 class ScriptedPrompt : public Prompt {
 public:
-    enum class Kind { Message, OkCancel, YesNo, YesNoCancel };
+    enum class Kind { Message, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel };
 
     struct Call {
         Kind kind;
@@ -35,6 +35,11 @@ public:
     }
     bool YesNo(const QString& text, const QString& title, Icon icon) override {
         mCalls.append({Kind::YesNo, text, title, icon});
+        return Next(Answer::No) == Answer::Yes;
+    }
+    // Recorded as its own kind, so tests see that No is the default.
+    bool YesNoDefaultNo(const QString& text, const QString& title, Icon icon) override {
+        mCalls.append({Kind::YesNoDefaultNo, text, title, icon});
         return Next(Answer::No) == Answer::Yes;
     }
     Answer YesNoCancel(const QString& text, const QString& title, Icon icon) override {
