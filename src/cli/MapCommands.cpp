@@ -42,17 +42,20 @@ std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt
         err << "ridudo-cli: " << e.Message() << '\n';
         return nullptr;
     }
-    if (map->ReadFile(path) == VX_Map::ReadResult::Unreadable) {
+    const VX_Map::ReadResult result = map->ReadFile(path);
+    if (result == VX_Map::ReadResult::Unreadable) {
         err << "ridudo-cli: cannot read " << path << ": " << ReadFailure(path) << '\n';
         return nullptr;
     }
+    // The reader has said that the file is not a map.
+    if (result == VX_Map::ReadResult::NotAMap) return nullptr;
     return map;
 }
 
 bool NeedOperands(const CliArgs& args, int count, QTextStream& err) {
     if (args.operands.size() == count) return true;
-    err << "ridudo-cli: " << args.command << " takes " << count
-        << (count == 1 ? " file" : " files") << "; see ridudo-cli --help\n";
+    err << "ridudo-cli: " << args.command << " takes " << count << (count == 1 ? " file" : " files")
+        << "; see ridudo-cli --help\n";
     return false;
 }
 
@@ -133,8 +136,9 @@ int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
         blocks.append(QJsonArray{b.X, b.Y, b.Block_Type});
     });
     QJsonArray startPoints;
-    map->StartPointList().ForEach(
-        [&](const Start_Point& s) { startPoints.append(QJsonArray{s.X, s.Y}); });
+    map->StartPointList().ForEach([&](const Start_Point& s) {
+        startPoints.append(QJsonArray{s.X, s.Y});
+    });
     QJsonObject info{
         {QStringLiteral("version"), map->Version()},
         {QStringLiteral("xSize"), map->X_Size()},

@@ -20,7 +20,7 @@ class VX_Map : public QObject, private Blocks::Observer {
     Q_OBJECT
 
 public:
-    enum class ReadResult { Read, Truncated, Unreadable, NoName };
+    enum class ReadResult { Read, Truncated, Unreadable, NoName, NotAMap };
     enum class ResizeResult { Resized, Unchanged, Cancelled, InvalidSize };
 
     // The message shown when a shrink would delete blocks.
@@ -77,6 +77,10 @@ public:
 
     // File.
     static QString UnreadableMessage() { return QStringLiteral("Unable to read map file!"); }
+    // For a file in which not even the first map keyword stands.
+    static QString NotAMapMessage(const QString& path) {
+        return QStringLiteral("Unable to read map file! This file is not a map: ") + path;
+    }
     static QString TruncatedMessage() {
         return QStringLiteral(
             "Warning: the map file ended early; the map holds what was read up to there.");

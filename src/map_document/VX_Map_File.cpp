@@ -261,8 +261,10 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
         return false;
     };
     bool complete = false;
+    bool isMap = false;
     do {
         if (!seek("VER")) break;
+        isMap = true;
         mVersion = LeadingInt16(NumberText::Mid(line, 3));
         if (!seek("XDIM ")) break;
         mX_Size = LeadingInt16(NumberText::Mid(line, 5));
@@ -319,6 +321,10 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
     mRedoJournal.clear();
     mJournalCut = false;
     mChanged = false;
+    if (!isMap) {
+        mPrompt->Message(NotAMapMessage(path), AppInfo::kTitle, Prompt::Icon::Warning);
+        return ReadResult::NotAMap;
+    }
     if (!complete) {
         mPrompt->Message(TruncatedMessage(), AppInfo::kTitle, Prompt::Icon::Warning);
         return ReadResult::Truncated;

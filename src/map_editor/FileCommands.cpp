@@ -19,8 +19,7 @@ void FileCommands::OpenMap() {
     request.filter = OpenMapFilter();
     const QString path = mPrompt.AskFileName(request);
     if (path.isEmpty()) return;
-    VX_Map_2d* window = mFrame.CreateMapWindow();
-    window->ReadMapFromFile(path);
+    mFrame.OpenMapWindow(path);
     mSettings.RememberMapFolder(path);
 }
 

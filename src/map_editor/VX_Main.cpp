@@ -190,6 +190,16 @@ VX_Map_2d* VX_Main::CreateMapWindow() {
     return window;
 }
 
+VX_Map_2d* VX_Main::OpenMapWindow(const QString& path) {
+    // Read first and show after, so no empty window stands behind the
+    // reader's messages.
+    auto window = std::make_unique<VX_Map_2d>(*this);
+    if (window->ReadMapFromFile(path) == VX_Map::ReadResult::NotAMap) return nullptr;
+    window->SetFormNumber(NextFormNumber());
+    AddChild(*window);
+    return window.release();
+}
+
 void VX_Main::NewScenarioWindow() {
     if (!mScenarioWindows) return;
     const int number = NextFormNumber();

@@ -68,6 +68,9 @@ public:
 
     // Puts a new, numbered map window into the workspace.
     VX_Map_2d* CreateMapWindow();
+    // Reads a map file into a new window, which then goes into the
+    // workspace, numbered; null (and no window) when the file is not a map.
+    VX_Map_2d* OpenMapWindow(const QString& path);
     void NewScenarioWindow();
     void LoadScenarioWindow(const QString& path);
     // Adds a child window and shows it.

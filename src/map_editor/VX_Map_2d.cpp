@@ -158,10 +158,11 @@ void VX_Map_2d::EnsureDocument() {
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
 }
 
-void VX_Map_2d::ReadMapFromFile(const QString& FileName) {
+VX_Map::ReadResult VX_Map_2d::ReadMapFromFile(const QString& FileName) {
     EnsureDocument();
-    mMap->ReadFile(FileName);
+    const VX_Map::ReadResult result = mMap->ReadFile(FileName);
     Redraw();
+    return result;
 }
 
 void VX_Map_2d::CreateNewMap(int nSize) {

@@ -7,6 +7,7 @@
 
 #include "BlockDrag.h"
 #include "ChildWindow.h"
+#include "VX_Map.h"
 
 class MapCanvas;
 class MapWindowServices;
@@ -16,7 +17,6 @@ class MapPopupMenu;
 class MapView;
 class QLineEdit;
 class QMimeData;
-class VX_Map;
 
 // The child window in which one map is shown and edited: four status boxes
 // above the map picture, its own menus (shown by the frame while the window
@@ -40,7 +40,7 @@ public:
 
     // Make the document (first call only) and fill it from a file or as an
     // empty square map named "(untitled)".
-    void ReadMapFromFile(const QString& FileName);
+    VX_Map::ReadResult ReadMapFromFile(const QString& FileName);
     void CreateNewMap(int nSize);
 
     VX_Map* Map() const { return mMap.get(); }

@@ -36,6 +36,8 @@ private slots:
     void newMapCancelledCreatesNothing();
     void openMapCancelledCreatesNothing();
     void openMapRemembersFolder();
+    void openNotAMap_data();
+    void openNotAMap();
     void scenarioCommandsNumberWindows();
     void mapWindowMenusReplaceFrameMenus();
     void helpLaunchAndFailure();
@@ -285,6 +287,42 @@ void VX_MainTest::openMapRemembersFolder() {
     // The next dialogs start there.
     f.frame->Files().OpenMap();
     QCOMPARE(f.prompt.FileAsks().last().startFolder, dir.path());
+}
+
+void VX_MainTest::openNotAMap_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero bytes") << QByteArray() << false << "not a map";
+    QTest::newRow("random bytes") << QByteArray("\x01\xff\x7fGIF89a\0\0junk", 15) << false
+                                  << "not a map";
+    QTest::newRow("text without a keyword")
+        << QByteArray("XDIM is not here\r\nBLOCKS either\r\n") << false << "not a map";
+    QTest::newRow("ends early after map lines")
+        << QByteArray("VER03\r\nXDIM 32\r\nYDIM 32\r\nBLOCKS\r\n   0   0   5\r\n") << true
+        << "ended early";
+}
+
+void VX_MainTest::openNotAMap() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    EditorFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.map"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    f.prompt.ScriptFile(path);
+    f.frame->Files().OpenMap();
+    QCOMPARE(f.prompt.Base().Calls().size(), 1);
+    const QString shown = f.prompt.Base().Calls().first().text;
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    QCOMPARE(shown.contains(path), !opens);
+    QCOMPARE(f.frame->MapWindows().size(), opens ? 1 : 0);
+    QCOMPARE(f.frame->Workspace()->subWindowList().size(), opens ? 1 : 0);
+    QCOMPARE(f.frame->nFormCount(), opens ? 1 : 0);
 }
 
 void VX_MainTest::scenarioCommandsNumberWindows() {
