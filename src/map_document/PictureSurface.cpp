@@ -84,18 +84,42 @@ void PictureSurface::InvertBox(double x1, double y1, double x2, double y2) {
     int r = ToPixelX(std::max(x1, x2));
     int t = ToPixelY(std::min(y1, y2));
     int b = ToPixelY(std::max(y1, y2));
-    auto invert = [this](int x, int y) {
-        if (x < 0 || y < 0 || x >= mImage.width() || y >= mImage.height()) return;
-        QRgb* p = reinterpret_cast<QRgb*>(mImage.scanLine(y)) + x;
-        *p = (*p ^ 0x00FFFFFFu) | 0xFF000000u;
-    };
     for (int x = l; x <= r; ++x) {
-        invert(x, t);
-        if (b != t) invert(x, b);
+        InvertPixel(x, t);
+        if (b != t) InvertPixel(x, b);
     }
     for (int y = t + 1; y < b; ++y) {
-        invert(l, y);
-        if (r != l) invert(r, y);
+        InvertPixel(l, y);
+        if (r != l) InvertPixel(r, y);
+    }
+}
+
+void PictureSurface::InvertPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= mImage.width() || y >= mImage.height()) return;
+    QRgb* p = reinterpret_cast<QRgb*>(mImage.scanLine(y)) + x;
+    *p = (*p ^ 0x00FFFFFFu) | 0xFF000000u;
+}
+
+void PictureSurface::InvertCircle(double cx, double cy, double radius) {
+    // The ring is the set of pixels whose distance d from the centre pixel
+    // has r - 1 <= d < r + 1: two pixels wide, and every pixel in it is
+    // inverted exactly once, so a second drawing undoes the first. Only the
+    // part of the ring's bounding box inside the image is visited, so a
+    // far-off or huge circle costs no more than the image.
+    const double r = std::abs(radius) / mTppX;
+    const double px = std::floor(cx / mTppX + 1e-9);
+    const double py = std::floor(cy / mTppY + 1e-9);
+    const double reach = r + 1.0;
+    const double left = std::max(0.0, std::ceil(px - reach));
+    const double right = std::min(double(mImage.width() - 1), std::floor(px + reach));
+    const double top = std::max(0.0, std::ceil(py - reach));
+    const double bottom = std::min(double(mImage.height() - 1), std::floor(py + reach));
+    if (!(left <= right && top <= bottom)) return;
+    for (int y = int(top); y <= int(bottom); ++y) {
+        for (int x = int(left); x <= int(right); ++x) {
+            const double d = std::hypot(x - px, y - py);
+            if (d >= r - 1.0 && d < r + 1.0) InvertPixel(x, y);
+        }
     }
 }
 

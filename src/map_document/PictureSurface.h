@@ -38,6 +38,10 @@ public:
     // Outline rectangle drawn by inverting the pixels it crosses; drawing it
     // twice restores the picture.
     void InvertBox(double x1, double y1, double x2, double y2);
+    // Circle of the given radius around (cx, cy), drawn with a pen two pixels
+    // wide by inverting the pixels it covers, each pixel once; drawing it
+    // twice restores the picture. The radius counts in horizontal twips.
+    void InvertCircle(double cx, double cy, double radius);
     // Paints a picture unscaled with its top-left corner at (x, y).
     void DrawPicture(const QImage& picture, double x, double y);
     // The same at a position given in whole pixels.
@@ -69,6 +73,7 @@ private:
     static int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
     void HLine(int x1, int x2, int y, QRgb color);
     void VLine(int x, int y1, int y2, QRgb color);
+    void InvertPixel(int x, int y);
 
     int mTppX;
     int mTppY;

@@ -68,6 +68,7 @@ private slots:
     void foregroundAfterDrawing();
     void oversizedMapDrawsAtMost200Cells();
     void surfaceRectangles();
+    void invertCircle();
     void mapPictureScalesAndSaves();
 };
 
@@ -313,6 +314,37 @@ void TestMapDraw::surfaceRectangles() {
     pic.DrawBox(-300, -300, 600, 600, QColor(kBlack));
     pic.DrawPicture(TestCatalogue::Picture(8, 8, kGrey), -60, 270);
     QCOMPARE(At(pic, 0, 19), kGrey);
+}
+
+void TestMapDraw::invertCircle() {
+    PictureSurface pic;
+    pic.SetBackColor(QColor(kBackground));
+    pic.SetSizeTwips(600, 600);
+    pic.Clear();
+    pic.FillBox(300, 0, 315, 600, QColor(kRed));  // column 20 red
+    const QImage before = pic.Image().copy();
+    const QRgb inverted = qRgb(0, 0, 31);
+    // Centre pixel (20, 20), radius 7 pixels, a ring two pixels wide.
+    pic.InvertCircle(300, 300, 105);
+    QCOMPARE(At(pic, 27, 20), inverted);
+    QCOMPARE(At(pic, 26, 20), inverted);
+    QCOMPARE(At(pic, 28, 20), kBackground);
+    QCOMPARE(At(pic, 25, 20), kBackground);
+    QCOMPARE(At(pic, 13, 20), inverted);
+    QCOMPARE(At(pic, 20, 13), qRgb(0, 191, 191));  // the red column, inverted
+    QCOMPARE(At(pic, 20, 27), qRgb(0, 191, 191));
+    QCOMPARE(At(pic, 20, 20), kRed);      // the centre is untouched
+    QCOMPARE(At(pic, 25, 25), inverted);  // on the diagonal, 7.07 pixels out
+    QCOMPARE(Difference(before, pic.Image()), QRect(13, 13, 15, 15));
+    pic.InvertCircle(300, 300, 105);
+    QCOMPARE(pic.Image(), before);
+    // Partly and wholly outside the picture, and far too large: clipped.
+    pic.InvertCircle(0, 0, 105);
+    QCOMPARE(At(pic, 7, 0), inverted);
+    pic.InvertCircle(0, 0, 105);
+    pic.InvertCircle(-3000, 9000, 105);
+    pic.InvertCircle(1e12, -1e12, 1e13);
+    QCOMPARE(pic.Image(), before);
 }
 
 void TestMapDraw::mapPictureScalesAndSaves() {
