@@ -126,7 +126,6 @@ private:
     void ApplyRecord(QString& record, bool undo);
     static QString RecordText(const QString& journal);
     void ShrinkAxis(int limit, bool columns, bool& asked, bool& cancelled);
-    bool WriteFileText(const QString& path, QString& errorText);
     void NotifyChanged();
 
     QString mFileName;

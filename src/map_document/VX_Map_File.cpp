@@ -1,15 +1,14 @@
 // The map file: the game's plain-text .map format.
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "AppInfo.h"
 #include "MapChangeScope.h"
 #include "NumberText.h"
+#include "SafeFile.h"
 #include "TextLines.h"
 #include "VX_Map.h"
 
@@ -35,19 +34,6 @@ void AppendField4(QByteArray& out, int value) {
 
 // The error number and description of a failed file operation, numbered as
 // the game's own tools number them.
-struct FileFailure {
-    long number = 0;
-    QString description;
-};
-
-FileFailure FailureOf(int error, const QString& description) {
-    long number = 75;                                                      // Path/File access error
-    if (error == ENOENT || error == ENOTDIR) number = 76;                  // Path not found
-    if (error == EACCES || error == EPERM || error == EROFS) number = 70;  // Permission denied
-    if (error == ENOSPC || error == EDQUOT) number = 61;                   // Disk full
-    return {number, description};
-}
-
 // Case-insensitive "does the line begin with this keyword".
 bool StartsWithKeyword(QByteArrayView line, const char* keyword) {
     const qsizetype n = qsizetype(std::strlen(keyword));
@@ -176,26 +162,14 @@ bool VX_Map::SaveFile(const QString& sFile) {
     }
     if (number == 0) {
         // Keep the oldest version this editor overwrote.
-        QString backup = AppInfo::BackupName(path);
-        if (!QFileInfo::exists(backup) && QFileInfo::exists(path)) {
-            QFile source(path);
-            if (!source.copy(backup)) {
-                FileFailure f = FailureOf(errno, source.errorString());
-                number = f.number;
-                description = f.description;
-            }
-        }
+        SafeFile::Failure failure = SafeFile::KeepBackup(path);
         int16_t catalogueVersion =
             NumberText::LeadingInt16(QStringView(mCatalogue.Version()).mid(3));
         if (catalogueVersion > mVersion) mVersion = catalogueVersion;
-        QString errorText;
-        int error = 0;
-        if (!WriteFileText(path, errorText)) {
-            error = errno;
-            FileFailure f = FailureOf(error, errorText);
-            number = f.number;
-            description = f.description;
-        }
+        const SafeFile::Failure written = SafeFile::Write(path, FileText());
+        if (written.failed()) failure = written;
+        number = failure.number;
+        description = failure.reason;
         // Only a written map starts a new journal: after a refused or failed
         // save the edits can still be undone.
         if (number == 0) {
@@ -209,26 +183,6 @@ bool VX_Map::SaveFile(const QString& sFile) {
         mPrompt->Beep();
         mPrompt->Message(QStringLiteral("Error saving file: %1 = %2").arg(number).arg(description),
                          AppInfo::kTitle);
-        return false;
-    }
-    return true;
-}
-
-// Writes through a temporary file renamed into place, so a failed save never
-// leaves a partly written map where the old one was.
-bool VX_Map::WriteFileText(const QString& path, QString& errorText) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = file.errorString();
-        return false;
-    }
-    QByteArray text = FileText();
-    if (file.write(text) != text.size() || !file.commit()) {
-        int error = errno;
-        errorText = file.errorString();
-        file.cancelWriting();
-        errno = error;
         return false;
     }
     return true;

@@ -2,14 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
 #include <cmath>
 #include <unordered_map>
 
 #include "AppInfo.h"
 #include "NumberText.h"
 #include "Prompt.h"
+#include "SafeFile.h"
 #include "Scenarios.h"
 #include "VX_Scenario.h"
 
@@ -68,16 +67,6 @@ std::optional<int32_t> Tolerated32(const QString& token) {
     if (result == Whole::NotNumber) return std::nullopt;
     if (result == Whole::Overflow) RaiseConversion(result);
     return int32_t(value);
-}
-
-// The number and description of a failed file operation, numbered as the
-// map writer numbers them.
-ScenarioError FileFailure(int error, const QString& description) {
-    long number = ScenarioError::kFileAccess;
-    if (error == ENOENT || error == ENOTDIR) number = 76;
-    if (error == EACCES || error == EPERM || error == EROFS) number = 70;
-    if (error == ENOSPC || error == EDQUOT) number = 61;
-    return ScenarioError(number, description);
 }
 
 bool SameKeyword(QByteArrayView keyword, const char* upper) {
@@ -279,22 +268,9 @@ void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder) {
         throw ScenarioError(ScenarioError::kFileAccess,
                             QStringLiteral("Path/File access error: not a plain file"));
     }
-    QFile file(FilePath);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(FilePath)) {
-            throw ScenarioError(ScenarioError::kFileNotFound, QStringLiteral("File not found"));
-        }
-        throw FileFailure(errno, file.errorString());
-    }
-    const QString tooLarge =
-        QStringLiteral("The file is larger than %1 MB.").arg(kMaxFileSize / (1024 * 1024));
-    if (!file.isSequential() && file.size() > kMaxFileSize) {
-        throw ScenarioError(ScenarioError::kFileAccess, tooLarge);
-    }
-    QByteArray text = file.read(kMaxFileSize + 1);
-    if (text.size() > kMaxFileSize) throw ScenarioError(ScenarioError::kFileAccess, tooLarge);
-    if (file.error() != QFileDevice::NoError) throw FileFailure(errno, file.errorString());
+    QByteArray text;
+    const SafeFile::Failure failure = SafeFile::Read(FilePath, kMaxFileSize, text);
+    if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
     ReadText(text, MapFolder);
 }
 
@@ -380,18 +356,9 @@ void VX_Scenario::SaveScenario(const QString& sFile) {
     const QByteArray text = FileText();
     // Keep the oldest version this editor overwrote. A failed copy does not
     // stop the save.
-    const QString backup = AppInfo::BackupName(sFile);
-    if (!QFileInfo::exists(backup) && QFileInfo::exists(sFile)) QFile::copy(sFile, backup);
-    // Through a temporary file renamed into place: a failure leaves the old
-    // file as it was.
-    QSaveFile file(sFile);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) throw FileFailure(errno, file.errorString());
-    if (file.write(text) != text.size() || !file.commit()) {
-        const int error = errno;
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileFailure(error, reason);
-    }
+    SafeFile::KeepBackup(sFile);
+    // A failure leaves the old file as it was.
+    const SafeFile::Failure failure = SafeFile::Write(sFile, text);
+    if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
     Saved = true;
 }
