@@ -22,7 +22,9 @@ struct Result {
     QString err;
 };
 
-QByteArray Crlf(const QStringList& lines) { return (lines.join(QLatin1String("\r\n")) + "\r\n").toLatin1(); }
+QByteArray Crlf(const QStringList& lines) {
+    return (lines.join(QLatin1String("\r\n")) + "\r\n").toLatin1();
+}
 
 // A 32 x 32 map tiled by 4 x 4 blocks of type 12 (start point cell at +1,+2),
 // with start points on the first two blocks.
@@ -34,9 +36,13 @@ QByteArray TiledMap(int startPoints = 2, bool hole = false) {
             lines << QString::asprintf("%4d%4d%4d", x, y, 12);
         }
     }
-    lines << "  -1  -1  -1" << "" << "STARTPOINTS";
+    lines << "  -1  -1  -1"
+          << ""
+          << "STARTPOINTS";
     for (int i = 0; i < startPoints; ++i) lines << QString::asprintf("%4d%4d", 4 * i + 1, 2);
-    lines << "  -1  -1" << "" << "' test map";
+    lines << "  -1  -1"
+          << ""
+          << "' test map";
     return Crlf(lines);
 }
 
@@ -61,7 +67,12 @@ private:
         if (withData) args << "--data-dir" << mData;
         QProcess p;
         p.start(QStringLiteral(RIDUDO_BIN_DIR "/ridudo-cli"), args);
-        p.waitForFinished(60000);
+        // A hang must not read as a clean exit.
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return {-2, QString(), QStringLiteral("ridudo-cli did not finish")};
+        }
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromLocal8Bit(p.readAllStandardOutput()),
                 QString::fromLocal8Bit(p.readAllStandardError())};
@@ -77,8 +88,8 @@ private slots:
         QVERIFY(picture.save(mData + "/B12.BMP", "BMP"));
         picture.fill(qRgb(40, 40, 200));
         QVERIFY(picture.save(mData + "/B34.BMP", "BMP"));
-        Write("DATA/RU_RIDUDO.DAT", Crlf({"' test catalogue", "VER 3", "12S,4,4,0102,B12.BMP",
-                                          "34,4,4,,B34.BMP"}));
+        Write("DATA/RU_RIDUDO.DAT",
+              Crlf({"' test catalogue", "VER 3", "12S,4,4,0102,B12.BMP", "34,4,4,,B34.BMP"}));
         Write("good.map", TiledMap());
         Write("bad.map", TiledMap(1, true));
     }
@@ -88,16 +99,20 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("clean map") << QStringList{"good.map"} << 0 << "No errors found.\n" << "";
-        QTest::newRow("map with errors")
-            << QStringList{"bad.map"} << 1
-            << "Errors found:\nInvalid start point @1,2\nInvalid number of start points (1)\nHole in "
-               "map @0,0\nHole in map @1,0\n"
-            << "";
-        QTest::newRow("missing file") << QStringList{"none.map"} << 2 << "" << "cannot read";
-        QTest::newRow("no map") << QStringList{} << 2 << "" << "at least one map";
+        QTest::newRow("clean map") << QStringList{"good.map"} << 0 << "No errors found.\n"
+                                   << "";
+        QTest::newRow("map with errors") << QStringList{"bad.map"} << 1
+                                         << "Errors found:\nInvalid start point @1,2\nInvalid "
+                                            "number of start points (1)\nHole in "
+                                            "map @0,0\nHole in map @1,0\n"
+                                         << "";
+        QTest::newRow("missing file") << QStringList{"none.map"} << 2 << ""
+                                      << "cannot read";
+        QTest::newRow("no map") << QStringList{} << 2 << ""
+                                << "at least one map";
         QTest::newRow("several maps")
-            << QStringList{"good.map", "bad.map"} << 1 << "==> %1/good.map <==\nNo errors found.\n==> %1/bad.map <==\nErrors found:"
+            << QStringList{"good.map", "bad.map"} << 1
+            << "==> %1/good.map <==\nNo errors found.\n==> %1/bad.map <==\nErrors found:"
             << "";
         QTest::newRow("one unreadable among several wins")
             << QStringList{"bad.map", "none.map"} << 2 << "==> %1/bad.map <==\nErrors found:"
@@ -170,7 +185,8 @@ private slots:
 
     void renderRefusesBadArguments_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("unknown scale") << QStringList{"render", "good.map", "x.bmp", "--scale", "tiny"};
+        QTest::newRow("unknown scale")
+            << QStringList{"render", "good.map", "x.bmp", "--scale", "tiny"};
         QTest::newRow("unknown format") << QStringList{"render", "good.map", "x.gif"};
         QTest::newRow("missing output") << QStringList{"render", "good.map"};
     }
@@ -196,8 +212,9 @@ private slots:
         Write("one-start.map", TiledMap(1));
         Result r = Run({"resave", Path("one-start.map"), Path("never.map")});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains("Error saving file: -2147221500 = There are too few starting points."),
-                 qPrintable(r.err));
+        QVERIFY2(
+            r.err.contains("Error saving file: -2147221500 = There are too few starting points."),
+            qPrintable(r.err));
         QVERIFY(!QFile::exists(Path("never.map")));
     }
 
@@ -223,7 +240,8 @@ private slots:
         Result r = Run(args, false);
         QCOMPARE(r.status, status);
         if (status == 0) {
-            for (const char* command : {"check", "render", "resave", "info", "scenario", "--data-dir"}) {
+            for (const char* command :
+                 {"check", "render", "resave", "info", "scenario", "--data-dir"}) {
                 QVERIFY(r.out.contains(QLatin1String(command)));
             }
         }

@@ -125,24 +125,33 @@ private slots:
     // Odd files run through everything a window does with a map it has read.
     void oddFilesSurvive_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("huge and negative size") << QByteArray(
-            "VER03\r\nXDIM 32767\r\nYDIM -5\r\nBLOCKS\r\n0 0 0\r\n-1 -1 -1\r\n"
-            "STARTPOINTS\r\n-1 -1\r\n");
-        QTest::newRow("blocks far outside") << QByteArray(
-            "VER03\r\nXDIM 32\r\nYDIM 32\r\nBLOCKS\r\n32767 32767 37\r\n250 250 37\r\n"
-            "0 0 37\r\n2 2 37\r\n2 2 5\r\n-1 -1 -1\r\nSTARTPOINTS\r\n2 2\r\n2 2\r\n"
-            "32767 0\r\n-1 -1\r\n");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("huge and negative size")
+            << QByteArray(
+                   "VER03\r\nXDIM 32767\r\nYDIM -5\r\nBLOCKS\r\n0 0 0\r\n-1 -1 -1\r\n"
+                   "STARTPOINTS\r\n-1 -1\r\n")
+            << "Invalid map size (32767x-5)";
+        QTest::newRow("blocks far outside")
+            << QByteArray(
+                   "VER03\r\nXDIM 32\r\nYDIM 32\r\nBLOCKS\r\n32767 32767 37\r\n250 250 37\r\n"
+                   "0 0 37\r\n2 2 37\r\n2 2 5\r\n-1 -1 -1\r\nSTARTPOINTS\r\n2 2\r\n2 2\r\n"
+                   "32767 0\r\n-1 -1\r\n")
+            << "Invalid block @32767,32767";
         QTest::newRow("many blocks on one cell")
             << (QByteArray("VER03\r\nXDIM 32\r\nYDIM 32\r\nBLOCKS\r\n") +
                 QByteArray("   0   0   0\r\n").repeated(3000) +
-                QByteArray("  -1  -1  -1\r\nSTARTPOINTS\r\n   0   0\r\n  -1  -1\r\n"));
+                QByteArray("  -1  -1  -1\r\nSTARTPOINTS\r\n   0   0\r\n  -1  -1\r\n"))
+            << "Block @0,0 overlaps block @0,0";
     }
 
     void oddFilesSurvive() {
         QFETCH(QByteArray, text);
+        QFETCH(QString, finding);
         MapFixture f;
         f.map.ReadFile(Write(text));
-        QVERIFY(!f.map.CheckMap().isEmpty());
+        const QString report = f.map.CheckMap();
+        QVERIFY2(report.startsWith(QStringLiteral("Errors found:")), qPrintable(report));
+        QVERIFY2(report.contains(finding), qPrintable(report));
         PictureSurface surface;
         f.map.Draw2d(surface, true);
         f.prompt.Script({Prompt::Answer::Yes, Prompt::Answer::Yes, Prompt::Answer::Yes});

@@ -103,8 +103,12 @@ void VX_Map_2dTest::pointerUpdatesPositionAndType() {
     VX_Map_2d* w = f.NewMap(64);
     w->Map()->AddBlock(8, 8, 5);     // class 2: M
     w->Map()->AddBlock(20, 20, 34);  // class 0
-    QTest::mouseMove(w->View(), CellPoint(9, 10));
-    w->PointerAt(CellPoint(9, 10));
+    // A real pointer movement over the picture reaches the status boxes.
+    w->show();
+    QMouseEvent move(QEvent::MouseMove, QPointF(CellPoint(9, 10)),
+                     w->View()->mapToGlobal(QPointF(CellPoint(9, 10))), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w->View(), &move);
     QCOMPARE(w->PosBox()->text(), QStringLiteral("Pos: 9,10"));
     QCOMPARE(w->TypeBox()->text(), QStringLiteral("Type: 5   Class: M"));
     QCOMPARE(w->CurX(), int16_t(9));
@@ -471,8 +475,13 @@ void VX_Map_2dTest::picturePrepared() {
         pic.PressCancel();
         return d.result();
     });
-    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
-    if (path.isEmpty()) w->Menus()->SavePicture->trigger();
+    // The shortcut of the map's menu, which the frame shows while the map
+    // window is active.
+    f.frame->show();
+    f.Activate(w);
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    QTest::keyClick(w->View(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(f.prompt.DialogNames(), QStringList{QStringLiteral("frmPicSave")});
     QCOMPARE(path, QStringLiteral("(untitlbmp"));
     QCOMPARE(scale, int(frmPicSave::kHalfScale));
     QCOMPARE(shown, w->View()->Surface().Image().size() / 2);

@@ -452,9 +452,15 @@ void TestScenarioFile::badInput() {
     QFETCH(int, units);
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
     const long result = Read(doc, text);
-    // -2: any outcome will do, as long as reading ends.
+    // -2: any outcome will do, but what was read must write and read back
+    // unchanged.
     if (number != -2) QCOMPARE(result, number);
     if (units >= 0) QCOMPARE(doc.Units.Count(), units);
+    if (number == -2 && doc.Players.Count() > 0) {
+        VX_Scenario again(TestCatalogue::Standard(), mPrompt);
+        QCOMPARE(Read(again, doc.FileText()), 0L);
+        QCOMPARE(again.FileText(), doc.FileText());
+    }
 }
 
 void TestScenarioFile::unreadableFile() {
