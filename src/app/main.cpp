@@ -10,6 +10,7 @@
 #include "BlockInfo.h"
 #include "DragLauncher.h"
 #include "MessageBoxPrompt.h"
+#include "ScenarioWindows.h"
 #include "VX_Main.h"
 
 namespace {
@@ -67,9 +68,7 @@ int main(int argc, char* argv[]) {
     QtDragLauncher launcher;
     MessageBoxPrompt prompt;
     VX_Main frame(prompt, launcher, catalogues);
-    // The scenario commands open placeholder windows until the scenario
-    // editor hands the frame its own factory here:
-    // frame.SetScenarioWindows(std::make_unique<...>(...));
+    frame.SetScenarioWindows(std::make_unique<ScenarioWindows>(frame));
     prompt.SetOwner(&frame);
     frame.RestorePosition(frame.AppSettings().WindowPosition());
     frame.show();

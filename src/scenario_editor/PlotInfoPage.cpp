@@ -1,0 +1,82 @@
+#include "PlotInfoPage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "PageLayout.h"
+#include "VX_Scenario.h"
+
+using PageLayout::Caption;
+using PageLayout::Place;
+
+PlotInfoPage::PlotInfoPage(VX_Scenario& scenario, QWidget* parent)
+    : QWidget(parent),
+      mScenario(scenario),
+      mName(new QLineEdit(this)),
+      mItem(new QComboBox(this)),
+      mInfo(new QPlainTextEdit(this)) {
+    Caption(this, QStringLiteral("Scenario Name:"), 120, 150, 1575, 255);
+    Caption(this, QStringLiteral("Plot Item:"), 120, 585, 1575, 255);
+    Caption(this, QStringLiteral("Plot Info:"), 120, 1020, 1575, 255);
+    mName->setObjectName(QStringLiteral("txtScenarioName"));
+    Place(mName, 1740, 120, 5535, 315);
+    mItem->setObjectName(QStringLiteral("cboPlotItem"));
+    mItem->setEditable(false);
+    Place(mItem, 1740, 555, 2415, 315);
+    mInfo->setObjectName(QStringLiteral("txtPlotInfo"));
+    mInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mInfo->setTabChangesFocus(true);
+    Place(mInfo, 120, 1290, 7155, 3615);
+    mName->installEventFilter(this);
+    mInfo->installEventFilter(this);
+    connect(mItem, &QComboBox::currentIndexChanged, this, &PlotInfoPage::ShowPlotItem);
+}
+
+void PlotInfoPage::Load() {
+    const QSignalBlocker block(mItem);
+    mItem->clear();
+    for (const char* item :
+         {"Story Text", "Objective Text", "Success Text", "Failure Text", "Tip Text", "Comments"})
+        mItem->addItem(QString::fromLatin1(item));
+    mItem->setCurrentIndex(0);
+    mShown = -1;
+    ShowPlotItem(0);
+    mName->setText(mScenario.ScenarioName);
+}
+
+void PlotInfoPage::ShowPlotItem(int index) {
+    // A text still being typed belongs to the item it was typed under.
+    if (mShown >= 0) CommitPlotText();
+    mShown = index;
+    // The box shows line breaks as its own; the file keeps them as CR LF.
+    QString text = mScenario.MapText(index);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    mInfo->setPlainText(text);
+    mShownText = mInfo->toPlainText();
+}
+
+void PlotInfoPage::CommitScenarioName() {
+    const QString text = mName->text();
+    if (text == mScenario.ScenarioName) return;
+    mScenario.ScenarioName = text;
+    mScenario.Saved = false;
+}
+
+void PlotInfoPage::CommitPlotText() {
+    if (mShown < 0) return;
+    QString text = mInfo->toPlainText();
+    if (text == mShownText) return;
+    mShownText = text;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    mScenario.SetMapText(mShown, text);
+}
+
+bool PlotInfoPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == mName) CommitScenarioName();
+        if (watched == mInfo) CommitPlotText();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,371 @@
+#include "frmScenarios.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "AppInfo.h"
+#include "ComboCodeList.h"
+#include "CoordinatePicker.h"
+#include "EditorPrompt.h"
+#include "GameSettingsPage.h"
+#include "OverwriteQuestion.h"
+#include "PageLayout.h"
+#include "PlayerSettingsPage.h"
+#include "PlotInfoPage.h"
+#include "Scenarios.h"
+#include "Settings.h"
+#include "UnitPlacementPage.h"
+#include "VX_Scenario.h"
+#include "VictoryConditionsPage.h"
+#include "WindowServices.h"
+
+using PageLayout::PxX;
+using PageLayout::PxY;
+
+namespace {
+
+// Client area of the window (the tab strip fills it) and its pages, in twips.
+constexpr int kClientWidth = 7665;
+constexpr int kClientHeight = 5475;
+constexpr int kPageWidth = 7410;
+constexpr int kPageHeight = 5040;
+constexpr int kPageTop = 360;
+constexpr int kPageLeft = 210;
+constexpr int kFirstPageLeft = 120;
+constexpr int kOutOfSight = -20000;
+
+// Tabs with less room around their captions than the platform gives.
+class CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+bool CtrlOnly(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                         Qt::MetaModifier)) == Qt::ControlModifier;
+}
+
+}  // namespace
+
+frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinatePicker> picker,
+                           QWidget* parent)
+    : QWidget(parent),
+      mServices(services),
+      mPicker(std::move(picker)),
+      mScenario(std::make_unique<VX_Scenario>(services.NewCatalogue(), services.UserPrompt())) {
+    setObjectName(QStringLiteral("frmScenarios"));
+    setFixedSize(PxX(kClientWidth), PxY(kClientHeight));
+    BuildPages();
+    // Key preview: the window sees key presses before its controls, and
+    // notes whenever one of its controls gets the focus.
+    qApp->installEventFilter(this);
+}
+
+frmScenarios::~frmScenarios() {
+    qApp->removeEventFilter(this);
+    // The pages work on the document: they go before it does.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void frmScenarios::BuildPages() {
+    mTabs = new QTabWidget(this);
+    mTabs->setObjectName(QStringLiteral("tbsScenario"));
+    mTabs->setGeometry(0, 0, PxX(kClientWidth), PxY(kClientHeight));
+    mTabs->setFocusPolicy(Qt::NoFocus);
+    // All five captions stay in sight on the fixed-width strip.
+    QFont tabFont = mTabs->tabBar()->font();
+    tabFont.setPointSizeF(qMin(tabFont.pointSizeF(), 8.25));
+    mTabs->tabBar()->setFont(tabFont);
+    auto* compact = new CompactTabStyle;
+    compact->setParent(mTabs);
+    mTabs->tabBar()->setStyle(compact);
+    mTabs->tabBar()->setUsesScrollButtons(false);
+    mTabs->tabBar()->setElideMode(Qt::ElideNone);
+    for (const char* caption : {"Plot Information", "Game Settings", "Player Settings",
+                                "Unit Placement", "Victory Conditions"})
+        mTabs->addTab(new QWidget(mTabs), QString::fromLatin1(caption));
+
+    EditorPrompt& prompt = mServices.UserPrompt();
+    QWidget* owner = mServices.DialogOwner();
+    mPlot = new PlotInfoPage(*mScenario, this);
+    mSettings = new GameSettingsPage(*mScenario, this);
+    mPlayers = new PlayerSettingsPage(*mScenario, prompt, owner, this);
+    mUnits = new UnitPlacementPage(*mScenario, prompt, owner, this);
+    mVictory = new VictoryConditionsPage(*mScenario, *mPicker, prompt, owner, this);
+    mPages = {mPlot, mSettings, mPlayers, mUnits, mVictory};
+    const char* names[] = {"fraPlot", "fraSettings", "fraPlayers", "fraUnits", "fraVictory"};
+    for (int i = 0; i < kPageCount; ++i) {
+        mPages[i]->setObjectName(QString::fromLatin1(names[i]));
+        mPages[i]->setGeometry(PxX(kOutOfSight), PxY(kPageTop), PxX(kPageWidth), PxY(kPageHeight));
+        mPages[i]->raise();
+    }
+    mPages[0]->move(PxX(kFirstPageLeft), PxY(kPageTop));
+
+    connect(mTabs, &QTabWidget::currentChanged, this, &frmScenarios::TabClicked);
+    connect(mSettings->cboMap(), &QComboBox::currentIndexChanged, this, &frmScenarios::ChangeMap);
+    connect(mPlayers, &PlayerSettingsPage::UnitOwnersChanged, this,
+            [this] { mUnits->DrawUnitMaps(-1, -1); });
+    connect(mUnits, &UnitPlacementPage::UnitsChanged, this, [this] { mScenario->Saved = false; });
+}
+
+QWidget* frmScenarios::Page(int index) const {
+    return index >= 0 && index < kPageCount ? mPages[index] : nullptr;
+}
+
+QSize frmScenarios::sizeHint() const {
+    return QSize(PxX(kClientWidth), PxY(kClientHeight));
+}
+
+// ---- Opening ----------------------------------------------------------------
+
+void frmScenarios::CreateNewScenario() {
+    Open();
+}
+
+bool frmScenarios::LoadScenario(const QString& path) {
+    try {
+        mScenario->ReadFile(path, mServices.AppSettings().MapPath());
+    } catch (const ScenarioError& error) {
+        EditorPrompt& prompt = mServices.UserPrompt();
+        prompt.Beep();
+        prompt.Message(ReadErrorText(error, path), AppInfo::kTitle, Prompt::Icon::Critical);
+        return false;
+    }
+    mFilePath = path;
+    Open();
+    return true;
+}
+
+void frmScenarios::Open() {
+    mPlot->Load();
+    QPalette black = mUnits->lblType()->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    mUnits->lblType()->setPalette(black);
+    mUnits->lblType()->setText(QStringLiteral("Type: "));
+    mUnits->lblPos()->setText(QStringLiteral("Pos: "));
+    mUnits->lblOwner()->setText(QStringLiteral("Owner: "));
+    mUnits->lblName()->setText(QStringLiteral("Name: "));
+    mMapFolder = mServices.AppSettings().MapPath();
+    mSettings->ListMaps(mMapFolder);
+    mPlayers->Load();
+    mSettings->Load();
+    mMapIndex = -1;
+    ComboCodeList maps(*mSettings->cboMap());
+    Scenarios::SelectByText(maps, mScenario->MapName);
+    mPlayers->FillPlayerList();
+    if (mPlayers->lstPlayers()->count() > 0) mPlayers->lstPlayers()->setCurrentRow(0);
+    mVictory->Load();
+    mUnits->DrawUnitMaps(0, 0);
+    setWindowTitle(Caption(mScenario->FileName));
+    mScenario->Saved = true;
+}
+
+QString frmScenarios::Caption(const QString& fileName) {
+    return QStringLiteral("Corvasso Scenario: ") +
+           fileName.left(qMax<qsizetype>(0, fileName.size() - 4));
+}
+
+// ---- Tabs and keys ----------------------------------------------------------
+
+void frmScenarios::TabClicked(int index) {
+    for (int i = 0; i < kPageCount; ++i) {
+        const bool chosen = i == index;
+        mPages[i]->move(PxX(chosen ? kPageLeft : kOutOfSight), PxY(kPageTop));
+        mPages[i]->setEnabled(chosen);
+    }
+}
+
+void frmScenarios::NextTab() {
+    mTabs->setCurrentIndex((mTabs->currentIndex() + 1) % mTabs->count());
+}
+
+bool frmScenarios::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!CtrlOnly(modifiers)) return false;
+    if (key == Qt::Key_Tab) {
+        NextTab();
+        return true;
+    }
+    if (key == Qt::Key_S) {
+        // Only reached when no shortcut took the key first: the frame's
+        // File > Save does the same.
+        SaveScenario();
+        return true;
+    }
+    return false;
+}
+
+bool frmScenarios::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::FocusIn) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == this || isAncestorOf(widget)) {
+            if (type == QEvent::FocusIn) mServices.SetActiveForm(mnFormNumber);
+            if (type == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (HandleKey(key->key(), key->modifiers())) return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmScenarios::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) WatchSubWindow();
+    return QWidget::event(event);
+}
+
+void frmScenarios::WatchSubWindow() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub == nullptr || sub == mSubWindow) return;
+    mSubWindow = sub;
+    // A fixed-size window: no minimise or maximise box.
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive)) mServices.SetActiveForm(mnFormNumber);
+            });
+}
+
+// ---- Map change -------------------------------------------------------------
+
+QString frmScenarios::MapChangeWarning() {
+    return QStringLiteral(
+               "Warning: Changing this selection will result in the loss of all units and any ") +
+           QStringLiteral("player set to an invalid start point on the map.  It may also ") +
+           QStringLiteral(
+               "result in some invalid victory conditions.  Are you sure you want to do this?");
+}
+
+void frmScenarios::ChangeMap(int index) {
+    if (index == mMapIndex || index < 0) return;
+    VX_Scenario& s = *mScenario;
+    QComboBox* list = mSettings->cboMap();
+    if (mMapIndex != -1 &&
+        (s.Players.Count() > 2 || s.Conditions.Count() > 0 || s.Units.Count() > 0)) {
+        if (!mServices.UserPrompt().YesNo(MapChangeWarning(), AppInfo::kTitle,
+                                          Prompt::Icon::Warning)) {
+            list->setCurrentIndex(mMapIndex);
+            return;
+        }
+    }
+    s.Saved = false;
+    s.MapName = list->itemText(index);
+    if (s.Map() == nullptr)
+        s.SetMap(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
+    s.Map()->ReadFile(mMapFolder + QLatin1Char('/') + s.MapName);
+    if (mMapIndex >= 0) {
+        s.Units.Clear();
+        RemovePlayersPastStartPoints();
+        mPlayers->FillPlayerList();
+    }
+    mUnits->MapSelected();
+    mSettings->DrawPreview(mUnits->MainPicture());
+    mMapIndex = index;
+    mUnits->DrawUnitMaps(-1, -1);
+}
+
+void frmScenarios::RemovePlayersPastStartPoints() {
+    const int count = mScenario->Map()->NumStartPoints();
+    QList<int32_t> gone;
+    for (const auto& player : mScenario->Players) {
+        if (player->PID > count) gone << player->PID;
+    }
+    for (int32_t pid : gone) mScenario->Players.Remove(pid);
+}
+
+// ---- Saving -----------------------------------------------------------------
+
+QString frmScenarios::SaveErrorText(const ScenarioError& error) {
+    return QStringLiteral("Error saving file: %1 = %2")
+        .arg(error.Number())
+        .arg(error.Description());
+}
+
+QString frmScenarios::ReadErrorText(const ScenarioError& error, const QString& path) {
+    return QStringLiteral("Error %1: %2\n%3").arg(error.Number()).arg(error.Description(), path);
+}
+
+bool frmScenarios::WriteTo(const QString& path) {
+    try {
+        mScenario->SaveScenario(path);
+    } catch (const ScenarioError& error) {
+        EditorPrompt& prompt = mServices.UserPrompt();
+        prompt.Beep();
+        prompt.Message(SaveErrorText(error), AppInfo::kTitle, Prompt::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool frmScenarios::SaveScenario() {
+    CommitPendingEdits();
+    if (mFilePath.isEmpty()) return SaveScenarioAs();
+    return WriteTo(mFilePath);
+}
+
+bool frmScenarios::SaveScenarioAs() {
+    CommitPendingEdits();
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.startFolder = mServices.AppSettings().ScenarioPath();
+    request.filter = ScenarioFilter();
+    request.presetName = mScenario->FileName;
+    request.defaultExtension = QStringLiteral("sce");
+    EditorPrompt& prompt = mServices.UserPrompt();
+    const QString path = prompt.AskFileName(request);
+    if (path.isEmpty()) return false;
+    if (!OverwriteQuestion::MayWrite(prompt, path, mFilePath)) return false;
+    // The window takes the new name only once the file is written, so a
+    // failed write leaves Save pointing where it pointed before.
+    if (!WriteTo(path)) return false;
+    mFilePath = path;
+    mScenario->FileName = QFileInfo(path).fileName();
+    setWindowTitle(Caption(mScenario->FileName));
+    mServices.AppSettings().RememberScenarioFolder(path);
+    return true;
+}
+
+// ---- Closing ----------------------------------------------------------------
+
+void frmScenarios::CommitPendingEdits() {
+    mPlot->CommitScenarioName();
+    mPlot->CommitPlotText();
+    mSettings->CommitFunds();
+}
+
+QString frmScenarios::SaveChangesQuestion(const QString& scenarioName) {
+    return QStringLiteral("Save changes to scenario: ") + scenarioName + QStringLiteral("?");
+}
+
+bool frmScenarios::QueryClose() {
+    CommitPendingEdits();
+    if (mScenario->Saved) return true;
+    const Prompt::Answer answer = mServices.UserPrompt().YesNoCancel(
+        SaveChangesQuestion(mScenario->ScenarioName), AppInfo::kTitle, Prompt::Icon::Question);
+    if (answer == Prompt::Answer::No) return true;
+    if (answer == Prompt::Answer::Cancel) return false;
+    // The work is only given up once it is safely written.
+    return SaveScenarioAs();
+}
+
+void frmScenarios::closeEvent(QCloseEvent* event) {
+    // The frame may have asked already, before it closed any window.
+    if (TakeCloseAnswer() || QueryClose())
+        event->accept();
+    else
+        event->ignore();
+}

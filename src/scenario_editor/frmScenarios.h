@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "ChildWindow.h"
+
+class CoordinatePicker;
+class GameSettingsPage;
+class PlayerSettingsPage;
+class PlotInfoPage;
+class QMdiSubWindow;
+class QTabWidget;
+class ScenarioError;
+class UnitPlacementPage;
+class VictoryConditionsPage;
+class VX_Scenario;
+class WindowServices;
+
+// The child window in which one scenario is edited, on five tab pages:
+// "Plot Information", "Game Settings", "Player Settings", "Unit Placement"
+// and "Victory Conditions". The window owns its scenario document for its
+// whole life; every edit goes straight into the document and clears its
+// Saved flag. It brings no menus of its own: the frame's File menu calls
+// Save and SaveAs.
+class frmScenarios : public QWidget, public ChildWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kPageCount = 5;
+
+    // The picker is what the victory condition dialog picks points and
+    // rectangles with.
+    frmScenarios(WindowServices& services, std::unique_ptr<CoordinatePicker> picker,
+                 QWidget* parent = nullptr);
+    ~frmScenarios() override;
+
+    // ChildWindow.
+    QWidget* Widget() override { return this; }
+    int FormNumber() const override { return mnFormNumber; }
+    QList<QMenu*> WindowMenus() const override { return {}; }
+    void Save() override { SaveScenario(); }
+    void SaveAs() override { SaveScenarioAs(); }
+    bool QueryClose() override;
+    void SetFormNumber(int number) { mnFormNumber = number; }
+
+    // Shows a new scenario with the document's defaults.
+    void CreateNewScenario();
+    // Reads the scenario file (and its map from the "Map Path" folder) and
+    // shows it. A file that cannot be read is reported in a message box and
+    // the result is false: the window is then not to be shown.
+    bool LoadScenario(const QString& path);
+
+    // Writes the scenario to the file it was read from or last saved to; a
+    // scenario never saved goes through SaveScenarioAs. True when written.
+    bool SaveScenario();
+    // Asks for a file name and writes the scenario there; true when written.
+    // A failed write keeps the window's file name and caption.
+    bool SaveScenarioAs();
+
+    // Brings page index (0-based) into the window and sends the others out
+    // of sight, as a click on its tab does.
+    void TabClicked(int index);
+    // Ctrl+Tab: the next tab, after the last the first.
+    void NextTab();
+    // The map list's selection moved to index: reads the map, and on a
+    // change after the first selection removes what no longer fits.
+    void ChangeMap(int index);
+    // Stores what the name, plot text and funds boxes hold, as leaving them
+    // would.
+    void CommitPendingEdits();
+    // A key press as the window sees it before its controls; true when the
+    // window used it (Ctrl+Tab, Ctrl+S).
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+
+    VX_Scenario& Scenario() const { return *mScenario; }
+    int MapIndex() const { return mMapIndex; }
+    QString MapFolder() const { return mMapFolder; }
+    // The file the scenario was read from or last saved to; empty when never.
+    QString FilePath() const { return mFilePath; }
+
+    QTabWidget* tbsScenario() const { return mTabs; }
+    QWidget* Page(int index) const;
+    PlotInfoPage* PlotPage() const { return mPlot; }
+    GameSettingsPage* SettingsPage() const { return mSettings; }
+    PlayerSettingsPage* PlayersPage() const { return mPlayers; }
+    UnitPlacementPage* UnitPage() const { return mUnits; }
+    VictoryConditionsPage* VictoryPage() const { return mVictory; }
+
+    static QString Caption(const QString& fileName);
+    static QString MapChangeWarning();
+    static QString SaveChangesQuestion(const QString& scenarioName);
+    static QString SaveErrorText(const ScenarioError& error);
+    static QString ReadErrorText(const ScenarioError& error, const QString& path);
+    static QString ScenarioFilter() {
+        return QStringLiteral("Scenario files (*.sce)|*.sce|All Files (*.*)|*.*");
+    }
+
+    QSize sizeHint() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPages();
+    void Open();
+    void RemovePlayersPastStartPoints();
+    bool WriteTo(const QString& path);
+    void WatchSubWindow();
+
+    WindowServices& mServices;
+    std::unique_ptr<CoordinatePicker> mPicker;
+    std::unique_ptr<VX_Scenario> mScenario;
+    int mnFormNumber = 0;
+    QString mMapFolder;
+    int mMapIndex = -1;
+    QString mFilePath;
+    QTabWidget* mTabs = nullptr;
+    std::array<QWidget*, kPageCount> mPages{};
+    PlotInfoPage* mPlot = nullptr;
+    GameSettingsPage* mSettings = nullptr;
+    PlayerSettingsPage* mPlayers = nullptr;
+    UnitPlacementPage* mUnits = nullptr;
+    VictoryConditionsPage* mVictory = nullptr;
+    QPointer<QMdiSubWindow> mSubWindow;
+};
