@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xdotool x11-utils)
+          fonts-dejavu-core xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi)
 
 install_missing() {
     local missing=()

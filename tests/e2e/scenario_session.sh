@@ -1,0 +1,260 @@
+#!/bin/bash
+# A scenario designer's session with the real editor under Xvfb, driven by
+# xdotool and found through the accessibility bus, as a screen reader sees
+# the windows: create a scenario on NewEqualFour.map, add a player, place a
+# unit by clicking the magnified map, add a "Unit Location" condition whose
+# point is picked on the map, save it through the file dialog and check the
+# file with ridudo-cli. Then load the sample scenario, save it under a new
+# name and compare the two files byte for byte.
+#
+# Usage: scenario_session.sh RU_Ridudo ridudo-cli
+# Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
+set -u
+EDITOR=$1
+CLI=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+A11Y="/usr/bin/python3 $HERE/a11y.py"
+
+for tool in Xvfb xdotool dbus-run-session; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed"
+    exit 77
+fi
+# The accessibility bus lives in a session bus of our own.
+if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
+    RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+SHOTS=${RIDUDO_E2E_SHOTS:-}
+
+fail() {
+    echo "FAIL: $*"
+    if [ -n "$SHOTS" ] && command -v import >/dev/null 2>&1; then
+        import -window root "$SHOTS/scenario-failure.png" 2>/dev/null &&
+            echo "screenshot: $SHOTS/scenario-failure.png"
+    fi
+    $A11Y dump 2>/dev/null | head -200
+    exit 1
+}
+
+shot() {
+    [ -n "$SHOTS" ] && import -window root "$SHOTS/scenario-$1.png" 2>/dev/null
+    true
+}
+
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+# Settings in a scratch folder: the frame at the top-left, 1000 x 800; maps
+# and scenarios in folders of their own.
+export XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CONFIG_HOME" "$WORK/maps" "$WORK/scenarios"
+BIN_DIR=$(dirname "$EDITOR")
+cp "$BIN_DIR/Maps/NewEqualFour.map" "$BIN_DIR/Maps/Sample.sce" "$WORK/maps/"
+printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\nMap%%20Path=%s\nScenario%%20Path=%s\n' \
+    "$WORK/maps" "$WORK/scenarios" >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
+unset QT_QPA_PLATFORM
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+cd "$WORK" || fail "no work folder"
+"$EDITOR" >"$WORK/editor.log" 2>&1 &
+APP_PID=$!
+
+wait_for_window() {  # name pattern
+    for _ in $(seq 80); do
+        local id
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_gone() {  # name pattern
+    for _ in $(seq 80); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until an accessible object shows and prints its centre.
+find_center() {  # name [role] [--in window]
+    for _ in $(seq 80); do
+        if $A11Y center "$@" 2>/dev/null; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+click_at() {  # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+}
+
+click_named() {  # name role [--in window]
+    local xy
+    xy=$(find_center "$@") || fail "nothing named '$1' ($2) to click"
+    # shellcheck disable=SC2086
+    click_at $xy
+}
+
+FRAME=$(wait_for_window '^Corvasso Map Editor$') || fail "the frame did not open"
+sleep 0.5
+xdotool windowfocus "$FRAME" 2>/dev/null
+sleep 0.3
+
+# File > Create > Scenario.
+xdotool key --delay 150 alt+f c s
+find_center "Corvasso Scenario: Untitled" >/dev/null || fail "no scenario window"
+shot new
+
+# A player: "Add Player" on the Player Settings tab, confirmed as proposed
+# but for its name.
+click_named "Player Settings" "page tab"
+click_named "Add Player" "push button"
+PLAYER=$(wait_for_window '^Edit Player$') || fail "no player dialog"
+xdotool windowfocus "$PLAYER" 2>/dev/null
+sleep 0.3
+shot player-dialog
+xdotool key ctrl+a
+xdotool type --delay 20 "E2E Boss"
+xdotool key Return
+wait_gone '^Edit Player$' || fail "the player dialog stayed open"
+find_center "2   E2E Boss" >/dev/null || fail "the new player is not listed"
+shot player-added
+
+# A unit: click cell (7, 4) of the magnified map, which shows the map's
+# top-left corner three times enlarged (12 pixels a cell, after the 4-pixel
+# margin that becomes 12).
+click_named "Unit Placement" "page tab"
+read -r SX SY SW SH <<<"$($A11Y extents "Magnified map")" || fail "no magnified map"
+[ -n "${SH:-}" ] || fail "no magnified map"
+UNIT_X=7
+UNIT_Y=4
+click_at $((SX + 12 + 12 * UNIT_X + 6)) $((SY + 12 + 12 * UNIT_Y + 6))
+UNIT=$(wait_for_window '^Edit Unit$') || fail "no unit dialog"
+xdotool windowfocus "$UNIT" 2>/dev/null
+sleep 0.3
+shot unit-dialog
+xdotool key Return
+wait_gone '^Edit Unit$' || fail "the unit dialog stayed open"
+shot unit-placed
+
+# A "Unit Location" condition with its point picked on the map.
+click_named "Victory Conditions" "page tab"
+click_named "Add Condition" "push button"
+VICTORY=$(wait_for_window '^Edit Victory Condition$') || fail "no condition dialog"
+xdotool windowfocus "$VICTORY" 2>/dev/null
+sleep 0.3
+click_named "Income Requirement" "combo box" --in "Edit Victory Condition"
+sleep 0.3
+xdotool key --delay 100 Home
+for _ in 1 2 3 4 5 6; do xdotool key Down; sleep 0.05; done
+xdotool key Return
+sleep 0.3
+shot condition-dialog
+click_named "Pick the point on the map" "push button" --in "Edit Victory Condition"
+POINT=$(wait_for_window '^Select Target Point$') || fail "no coordinate dialog"
+sleep 0.3
+read -r MX MY MW MH <<<"$($A11Y extents "Map picture" --in "Select Target Point")" ||
+    fail "no map in the coordinate dialog"
+[ -n "${MH:-}" ] || fail "no map in the coordinate dialog"
+POINT_X=20
+POINT_Y=30
+click_at $((MX + 4 + 4 * POINT_X + 2)) $((MY + 4 + 4 * POINT_Y + 2))
+shot point-picked
+click_named "OK" "push button" --in "Select Target Point"
+wait_gone '^Select Target Point$' || fail "the coordinate dialog stayed open"
+xdotool windowfocus "$VICTORY" 2>/dev/null
+click_named "OK" "push button" --in "Edit Victory Condition"
+wait_gone '^Edit Victory Condition$' || fail "the condition dialog stayed open"
+shot condition-added
+
+# Ctrl+S on a never-saved scenario asks for a name.
+xdotool key ctrl+s
+SAVE=$(wait_for_window '^Save As$') || fail "no save dialog"
+sleep 0.5
+xdotool windowfocus "$SAVE" 2>/dev/null
+xdotool type --delay 20 "$WORK/scenarios/e2e-plot"
+xdotool key Return
+for _ in $(seq 50); do
+    [ -f "$WORK/scenarios/e2e-plot.sce" ] && break
+    sleep 0.1
+done
+[ -f "$WORK/scenarios/e2e-plot.sce" ] || fail "the scenario was not saved"
+find_center "Corvasso Scenario: e2e-plot" >/dev/null || fail "the caption did not follow the name"
+shot saved
+
+# The sample scenario, loaded and saved under a new name, byte for byte.
+xdotool windowfocus "$FRAME" 2>/dev/null
+xdotool key --delay 150 alt+f l s
+OPEN=$(wait_for_window '^Open$') || fail "no open dialog"
+sleep 0.5
+xdotool windowfocus "$OPEN" 2>/dev/null
+xdotool type --delay 20 "$WORK/maps/Sample.sce"
+xdotool key Return
+find_center "Corvasso Scenario: Sample" >/dev/null || fail "the sample scenario did not open"
+shot sample
+wait_gone '^Open$' || fail "the open dialog stayed open"
+# The file dialog's name completion may leave its list open: close it.
+xdotool key Escape
+sleep 0.3
+click_named "File" "menu item"
+sleep 0.3
+click_named "Save as" "menu item"
+SAVE=$(wait_for_window '^Save As$') || fail "no save dialog for the sample"
+sleep 0.5
+xdotool windowfocus "$SAVE" 2>/dev/null
+xdotool key ctrl+a
+xdotool type --delay 20 "$WORK/scenarios/Sample-copy.sce"
+xdotool key Return
+for _ in $(seq 50); do
+    [ -f "$WORK/scenarios/Sample-copy.sce" ] && break
+    sleep 0.1
+done
+cmp "$WORK/maps/Sample.sce" "$WORK/scenarios/Sample-copy.sce" || fail "the sample changed on its way through"
+
+# File > Exit: nothing is unsaved, so the program ends without a question.
+xdotool windowfocus "$FRAME" 2>/dev/null
+xdotool key --delay 150 alt+f x
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+APP_PID=
+
+JSON=$("$CLI" scenario "$WORK/scenarios/e2e-plot.sce" --json --map-dir "$WORK/maps" 2>&1 | tr -d ' \n\r\t')
+echo "$JSON"
+echo "$JSON" | grep -q '"mapName":"NewEqualFour.map"' || fail "wrong map"
+echo "$JSON" | grep -q '"name":"E2EBoss","pid":2' || fail "the player is missing"
+echo "$JSON" | grep -q "\"x\":$UNIT_X,\"y\":$UNIT_Y" || fail "no unit at $UNIT_X,$UNIT_Y"
+echo "$JSON" | grep -q "\"entry\":\"VCOND71${POINT_X}${POINT_Y}" || fail "no unit location condition at $POINT_X,$POINT_Y"
+echo "PASS: scenario session"
+exit 0
