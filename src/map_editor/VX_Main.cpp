@@ -142,13 +142,13 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
 }
 
 void VX_Main::UpdateFileMenu() {
-    const bool active = mMdi->activeSubWindow() != nullptr;
+    const bool active = mMdi->currentSubWindow() != nullptr;
     mSave->setEnabled(active);
     mSaveAs->setEnabled(active);
 }
 
 ChildWindow* VX_Main::ActiveChild() const {
-    QMdiSubWindow* sub = mMdi->activeSubWindow();
+    QMdiSubWindow* sub = mMdi->currentSubWindow();
     return sub != nullptr ? AsChildWindow(sub->widget()) : nullptr;
 }
 
@@ -245,7 +245,7 @@ void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
         QAction* action = menu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(text)
                                                  : QStringLiteral("%1 %2").arg(n).arg(text));
         action->setCheckable(true);
-        action->setChecked(sub == mMdi->activeSubWindow());
+        action->setChecked(sub == mMdi->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, sub] { mMdi->setActiveSubWindow(sub); });
     }
     if (!windows.isEmpty()) menu->addSeparator();
