@@ -11,12 +11,24 @@ set -u
 EDITOR=$1
 CLI=$2
 
-for tool in Xvfb xdotool; do
+HERE=$(cd "$(dirname "$0")" && pwd)
+A11Y="/usr/bin/python3 $HERE/a11y.py"
+
+for tool in Xvfb xdotool dbus-run-session; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
     fi
 done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed"
+    exit 77
+fi
+# The accessibility bus, which tells when a window is there, lives in a
+# session bus of our own.
+if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
+    RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
 
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -53,6 +65,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$WORK/maps"
 printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\nMap%%20Path=%s\n' "$WORK/maps" \
     >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
 unset QT_QPA_PLATFORM
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 cd "$WORK/maps" || fail "no work folder"
 "$EDITOR" >"$WORK/editor.log" 2>&1 &
@@ -107,7 +120,12 @@ DIALOG=$(wait_for_window '^Create New Map Options$') || fail "no new map dialog"
 shot newmap-dialog
 xdotool windowfocus "$DIALOG" 2>/dev/null
 xdotool key Return
-sleep 1
+MAPWIN=
+for _ in $(seq 80); do
+    MAPWIN=$($A11Y center "Corvasso Map: (untitled)" 2>/dev/null) && break
+    sleep 0.1
+done
+[ -n "$MAPWIN" ] || fail "the new map window did not open"
 shot new-map
 
 # The palette's type 4 (an 8 x 8 headquarters site) is in the first column
@@ -115,6 +133,8 @@ shot new-map
 PALETTE_X=23
 PALETTE_Y=160
 drag_to() {  # x y
+    local before
+    before=$(visible_windows)
     xdotool mousemove $PALETTE_X $PALETTE_Y
     sleep 0.2
     xdotool mousedown 1
@@ -126,7 +146,12 @@ drag_to() {  # x y
     done
     sleep 0.2
     xdotool mouseup 1
-    sleep 0.5
+    # The drag's picture window goes away once the drop is done.
+    for _ in $(seq 50); do
+        [ "$(visible_windows)" -le "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "the drag to $1,$2 did not end"
 }
 
 # Two drops well inside the map picture. The block lands centred on the
