@@ -47,6 +47,14 @@ QString Lookup(const std::array<const char*, N>& table, int32_t index) {
     return QString::fromLatin1(table[static_cast<std::size_t>(index)]);
 }
 
+// The same for a table whose first entry has code 1; no arithmetic on a
+// code outside the table, which may be any 32-bit number from a file.
+template <std::size_t N>
+QString LookupFromOne(const std::array<const char*, N>& table, int32_t code) {
+    if (code < 1 || static_cast<std::size_t>(code) > N) return QString();
+    return QString::fromLatin1(table[static_cast<std::size_t>(code) - 1]);
+}
+
 }  // namespace
 
 QString IndustryName(int32_t code) {
@@ -96,13 +104,13 @@ QString PlayerTypeName(int32_t code) {
 }
 
 QString DistrictCaption(int32_t code) {
-    return Lookup(kDistrictCaptions, code - 1);
+    return LookupFromOne(kDistrictCaptions, code);
 }
 QString DistrictPhrase(int32_t code) {
-    return Lookup(kDistrictPhrases, code - 1);
+    return LookupFromOne(kDistrictPhrases, code);
 }
 QString BribeTargetLabel(int32_t target) {
-    return Lookup(kBribeLabels, target - 1);
+    return LookupFromOne(kBribeLabels, target);
 }
 
 int32_t SelectedCode(const CodeList& list) {

@@ -84,6 +84,11 @@ void TestVocabulary::playerAndDistrictNames() {
     QCOMPARE(DistrictPhrase(2), QStringLiteral("the middle class district"));
     QCOMPARE(DistrictPhrase(0), QString());
     QCOMPARE(DistrictPhrase(5), QString());
+    // Codes from a file may be any 32-bit number.
+    QCOMPARE(DistrictPhrase(INT32_MIN), QString());
+    QCOMPARE(DistrictCaption(INT32_MIN), QString());
+    QCOMPARE(DistrictCaption(INT32_MAX), QString());
+    QCOMPARE(BribeTargetLabel(INT32_MIN), QString());
     QCOMPARE(BribeTargetLabel(3), QStringLiteral("Polititions:"));
 }
 
