@@ -30,11 +30,12 @@ GameSettingsPage::GameSettingsPage(VX_Scenario& scenario, QWidget* parent)
       mCaution(new QLabel(QStringLiteral("Caution:"), this)),
       mCautionText(new QLabel(CautionText(), this)),
       mPreview(new PictureWidget(this)) {
-    Caption(this, QStringLiteral("Starting Funds:"), 120, 165, 1335, 255);
+    // The captions name their fields for a screen reader.
+    Caption(this, QStringLiteral("Starting Funds:"), 120, 165, 1335, 255)->setBuddy(mFunds);
     mFunds->setObjectName(QStringLiteral("txtFunds"));
     mFunds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(mFunds, 1500, 120, 1875, 315);
-    Caption(this, QStringLiteral("Map:"), 120, 600, 555, 255);
+    Caption(this, QStringLiteral("Map:"), 120, 600, 555, 255)->setBuddy(mMap);
     mMap->setObjectName(QStringLiteral("cboMap"));
     mMap->setEditable(false);
     Place(mMap, 720, 555, 2655, 315);

@@ -17,9 +17,11 @@ PlotInfoPage::PlotInfoPage(VX_Scenario& scenario, QWidget* parent)
       mName(new QLineEdit(this)),
       mItem(new QComboBox(this)),
       mInfo(new QPlainTextEdit(this)) {
-    Caption(this, QStringLiteral("Scenario Name:"), 120, 150, 1575, 255);
-    Caption(this, QStringLiteral("Plot Item:"), 120, 585, 1575, 255);
-    Caption(this, QStringLiteral("Plot Info:"), 120, 1020, 1575, 255);
+    // Each caption names its field, so a screen reader announces the field
+    // by it rather than by what the field holds.
+    Caption(this, QStringLiteral("Scenario Name:"), 120, 150, 1575, 255)->setBuddy(mName);
+    Caption(this, QStringLiteral("Plot Item:"), 120, 585, 1575, 255)->setBuddy(mItem);
+    Caption(this, QStringLiteral("Plot Info:"), 120, 1020, 1575, 255)->setBuddy(mInfo);
     mName->setObjectName(QStringLiteral("txtScenarioName"));
     Place(mName, 1740, 120, 5535, 315);
     mItem->setObjectName(QStringLiteral("cboPlotItem"));

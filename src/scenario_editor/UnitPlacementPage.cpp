@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "MapCanvas.h"
 #include "MapView.h"
 #include "PictureWidget.h"
+#include "ReadOutLabel.h"
 #include "Scenarios.h"
 #include "VX_Scenario.h"
 #include "frmUnit.h"
@@ -83,7 +85,7 @@ long RoundEven(double value) {
 }
 
 QLabel* ReadOut(QWidget* parent, const char* name, int x, int y) {
-    auto* label = new QLabel(parent);
+    auto* label = new ReadOutLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(PixelRect(x, y, kLabelWidth, kLabelHeight));
     return label;
@@ -117,6 +119,13 @@ void UnitPlacementPage::BuildControls() {
     mFrame->View()->setObjectName(QStringLiteral("picMap"));
     mFrame->View()->setAccessibleName(QStringLiteral("Map with units"));
     mFrame->View()->Surface().SetFont(PictureSurface::DefaultFont());
+    // The frame reaches a few pixels past the scroll bars; two strips of the
+    // window's colour keep the scrolled map from peeking out beyond them.
+    for (QWidget** edge : {&mRightEdge, &mBottomEdge}) {
+        *edge = new QWidget(mFrame);
+        (*edge)->setAutoFillBackground(true);
+        (*edge)->hide();
+    }
 
     // The border sits just outside the drawing area, so the sub-map's picture
     // keeps the full size that its drawing is computed for.
@@ -183,6 +192,20 @@ void UnitPlacementPage::MapSelected() {
     KeepCleanPicture(map);
     mFrame->View()->Refresh();
     mFrame->Relayout();
+    CoverFrameEdges();
+}
+
+void UnitPlacementPage::CoverFrameEdges() {
+    const QRect v = mFrame->VerticalBar()->geometry();
+    const QRect h = mFrame->HorizontalBar()->geometry();
+    const bool bars = !mFrame->VerticalBar()->isHidden();
+    mRightEdge->setGeometry(v.right() + 1, 0, mFrame->width() - v.right() - 1, mFrame->height());
+    mBottomEdge->setGeometry(0, h.bottom() + 1, mFrame->width(), mFrame->height() - h.bottom() - 1);
+    for (QWidget* edge : {mRightEdge, mBottomEdge}) {
+        edge->setVisible(bars);
+        edge->raise();
+    }
+    if (mFrame->Corner() != nullptr) mFrame->Corner()->raise();
 }
 
 void UnitPlacementPage::KeepCleanPicture(VX_Map* map) {
@@ -332,7 +355,10 @@ void UnitPlacementPage::DrawUnitMaps(double x, double y) {
     for (const auto& unit : mScenario.Units) DrawSubMapUnit(sub, *unit, cell, w, h);
     mSubMap->Refresh();
     mFrame->View()->Refresh();
-    if (redrawn) mFrame->Relayout();
+    if (redrawn) {
+        mFrame->Relayout();
+        CoverFrameEdges();
+    }
 }
 
 // The part of the hidden copy from (SubMapLeft, SubMapTop) of size W/z by

@@ -81,6 +81,7 @@ private:
     void ConnectMouse();
     void CopyToSubMap(PictureSurface& sub) const;
     void KeepCleanPicture(VX_Map* map);
+    void CoverFrameEdges();
     bool HasCleanPicture(const VX_Map* map) const;
     std::vector<QRect> SourceFrameRects(double w, double h) const;
     std::vector<QRect> UnitCellRects(int cell) const;
@@ -96,6 +97,8 @@ private:
     EditorPrompt& mPrompt;
     QWidget* mDialogOwner;
     MapCanvas* mFrame = nullptr;
+    QWidget* mRightEdge = nullptr;
+    QWidget* mBottomEdge = nullptr;
     PictureWidget* mSubMap = nullptr;
     PictureSurface mMap2;
     QLabel* mPos = nullptr;

@@ -146,12 +146,18 @@ void frmPlayer::BuildBribeFrame() {
 
     for (int target = 1; target <= Scenarios::kBribeTargets; ++target) {
         const int y = kBribeRowTop + (target - 1) * kBribeRowStep;
-        BribeHead(Scenarios::BribeTargetLabel(target),
-                  Twips(60, y, kIouX - 60 - 75, kBribeBoxHeight), Qt::AlignRight, fraBribe);
+        const QString row = Scenarios::BribeTargetLabel(target);
+        QLabel* head = BribeHead(row, Twips(60, y, kIouX - 60 - 75, kBribeBoxHeight),
+                                 Qt::AlignRight, fraBribe);
         for (int column = 0; column < 2; ++column) {
             const int i = 2 * (target - 1) + column;
             auto* box = new QLineEdit(fraBribe);
             box->setObjectName(QStringLiteral("txtInfo%1").arg(i));
+            // A screen reader names each box by its row and its column.
+            box->setAccessibleName(
+                row + QLatin1Char(' ') +
+                (column == 0 ? QStringLiteral("IOU Pts.") : QStringLiteral("Cum. Bribe $")));
+            if (column == 0) head->setBuddy(box);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setGeometry(column == 0 ? Twips(kIouX, y, kIouWidth, kBribeBoxHeight)
                                          : Twips(kDollarX, y, kDollarWidth, kBribeBoxHeight));

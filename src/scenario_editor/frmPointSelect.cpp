@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
@@ -175,6 +176,7 @@ void frmPointSelect::PreparePoint(VX_Map* mMap, int32_t X, int32_t Y, int32_t Ra
     if (mHasRange) ShowRangeControls(Range);
     ShowPointMarks();
     mLblSelect->setText(QStringLiteral("Selected: %1:%2").arg(X).arg(Y));
+    ScrollIntoView(mPoint);
     mState = kPointShown;
     setWindowTitle(QStringLiteral("Select Target Point"));
 }
@@ -204,8 +206,21 @@ void frmPointSelect::PrepareRectangle(VX_Map* mMap, int32_t X1, int32_t Y1, int3
     mCorner2 = CellPosition(X2, Y2, kCellCorner);
     ShowBox(mPoint, mCorner2);
     mLblSelect->setText(QStringLiteral("Selected: %1:%2 - %3:%4").arg(X1).arg(Y1).arg(X2).arg(Y2));
+    ScrollIntoView((mPoint + mCorner2) / 2);
     mState = kRectangleShown;
     setWindowTitle(QStringLiteral("Select Target Rectangle"));
+}
+
+// On a map too big for the frame, the point or rectangle given may lie far
+// from the top-left corner: the view opens scrolled to bring it to the middle
+// of the frame, as far as the bars reach.
+void frmPointSelect::ScrollIntoView(QPointF centre) {
+    QScrollBar* across = mPicFrame->HorizontalBar();
+    QScrollBar* down = mPicFrame->VerticalBar();
+    if (across->isHidden()) return;
+    const int side = PxX(kFrameBars.barAt);
+    across->setValue(int(centre.x() / AppInfo::Twips::PerPixelX) - side / 2);
+    down->setValue(int(centre.y() / AppInfo::Twips::PerPixelY) - side / 2);
 }
 
 // ---- Mouse and slider ---------------------------------------------------

@@ -85,6 +85,7 @@ protected:
 private:
     void BuildControls();
     void PreparePicture(VX_Map* map);
+    void ScrollIntoView(QPointF centre);
     void Track(QPoint pos);
     void RangeMoved(int value);
     void ShowRangeControls(int32_t Range);

@@ -213,6 +213,9 @@ void frmVictoryEdit::BuildHeader() {
     mLblPlayer = MakeLabel(QStringLiteral("lblPlayer"), QStringLiteral("Player:"), this);
     mCboType = MakeList(QStringLiteral("cboType"), this);
     mCboPlayer = MakeList(QStringLiteral("cboPlayer"), this);
+    // A screen reader names each list by its caption, not by its entry.
+    mLblType->setBuddy(mCboType);
+    mLblPlayer->setBuddy(mCboPlayer);
     mLblDescription = new QLabel(this);
     mLblDescription->setObjectName(QStringLiteral("lblDescription"));
     mLblDescription->setWordWrap(true);
@@ -298,7 +301,24 @@ frmVictoryEdit::PanelRows frmVictoryEdit::BuildPanels() {
     rows[8] = {{label(8, "lblNumber", "Target Number:", p), mTxtNR2},
                {label(8, "lblUnits", "Unit Type:", p), mCboUnits4}};
 
+    NameFields(rows);
     return rows;
+}
+
+// Each row's caption names its first field for a screen reader; the boxes
+// of a coordinate pair are told apart as X and Y.
+void frmVictoryEdit::NameFields(const PanelRows& rows) {
+    for (const auto& panelRows : rows) {
+        for (const PanelRow& row : panelRows) {
+            auto* caption = static_cast<QLabel*>(row[0]);
+            caption->setBuddy(row[1]);
+            if (row.size() > 2 && qobject_cast<QLineEdit*>(row[2]) != nullptr) {
+                const QString name = caption->text();
+                row[1]->setAccessibleName(name + QStringLiteral(" X"));
+                row[2]->setAccessibleName(name + QStringLiteral(" Y"));
+            }
+        }
+    }
 }
 
 void frmVictoryEdit::BuildButtons() {

@@ -96,6 +96,7 @@ private:
 
     void BuildHeader();
     PanelRows BuildPanels();
+    static void NameFields(const PanelRows& rows);
     void BuildButtons();
     void LayOut(const PanelRows& rows);
     void PlaceHeader(int listLeft, int formWidth);
