@@ -35,6 +35,11 @@ case "${1:-}" in
     test)
         install_missing
         build
+        # The document libraries and the command-line tool never need
+        # QtWidgets: build them once without it.
+        cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_GUI=OFF \
+            -DRIDUDO_BUILD_TESTS=OFF -DRIDUDO_BUILD_BENCH=OFF
+        cmake --build build-core -j"$(nproc)" --target ridudo-cli
         cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
     *)
