@@ -2,20 +2,32 @@
 // scattered over it: a click in the sub-map that adds a unit through the unit
 // dialog, a click in the main view that moves the magnified area, and the
 // read-out while the pointer crosses the sub-map. Plain drawing of the map is
-// the floor the redraws are measured against.
+// the floor the redraws are measured against. Opening a scenario window on
+// such a scenario is measured against reading the file and drawing its map
+// once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "AppInfo.h"
 #include "BlockInfo.h"
+#include "CoordinatePicker.h"
+#include "GameSettingsPage.h"
 #include "MapCanvas.h"
 #include "MapView.h"
 #include "PictureWidget.h"
 #include "ScriptedEditorPrompt.h"
+#include "Settings.h"
 #include "UnitPlacementPage.h"
 #include "VX_Scenario.h"
+#include "WindowServices.h"
+#include "frmScenarios.h"
 #include "frmUnit.h"
 
 namespace {
@@ -26,6 +38,26 @@ const QString kData = QStringLiteral(RIDUDO_SAMPLE_DATA);
 const BlockInfo& Catalogue() {
     static const BlockInfo catalogue = BlockInfo::Load(kData + QStringLiteral("/DATA"));
     return catalogue;
+}
+
+// Units on pseudo-random free cells, with every mix of the two flags.
+void ScatterUnits(VX_Scenario& doc, int nUnits) {
+    const int side = doc.Map()->X_Size();
+    uint32_t seed = 12345;
+    while (doc.Units.Count() < nUnits) {
+        seed = seed * 1664525u + 1013904223u;
+        const int cell = int((seed >> 8) % uint32_t(side * side));
+        const int x = cell % side;
+        const int y = cell / side;
+        if (doc.Units.Item(x, y) != nullptr) continue;
+        auto unit = std::make_shared<cUnit>();
+        unit->X = int16_t(x);
+        unit->Y = int16_t(y);
+        unit->Owner = int16_t(doc.Units.Count() % 17);
+        unit->Salary = (seed >> 3) & 1;
+        unit->Stationary = (seed >> 4) & 1;
+        doc.Units.Add(unit, side, side);
+    }
 }
 
 // A scenario on the sample map with a player for every start point and
@@ -43,32 +75,12 @@ struct Scene {
             player->PlayerName = QStringLiteral("Player %1").arg(pid);
             doc.Players.Add(player);
         }
-        Scatter(nUnits);
+        ScatterUnits(doc, nUnits);
         page = std::make_unique<UnitPlacementPage>(doc, prompt, nullptr);
         page->show();
         page->MapSelected();
         page->DrawUnitMaps(0, 0);
         QCoreApplication::processEvents();
-    }
-
-    // Units on pseudo-random free cells, with every mix of the two flags.
-    void Scatter(int nUnits) {
-        const int side = doc.Map()->X_Size();
-        uint32_t seed = 12345;
-        while (doc.Units.Count() < nUnits) {
-            seed = seed * 1664525u + 1013904223u;
-            const int cell = int((seed >> 8) % uint32_t(side * side));
-            const int x = cell % side;
-            const int y = cell / side;
-            if (doc.Units.Item(x, y) != nullptr) continue;
-            auto unit = std::make_shared<cUnit>();
-            unit->X = int16_t(x);
-            unit->Y = int16_t(y);
-            unit->Owner = int16_t(doc.Units.Count() % 17);
-            unit->Salary = (seed >> 3) & 1;
-            unit->Stationary = (seed >> 4) & 1;
-            doc.Units.Add(unit, side, side);
-        }
     }
 
     void Repaint() {
@@ -174,6 +186,201 @@ void BM_Draw2dFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Draw2dFloor)->Unit(benchmark::kMillisecond);
+
+// ---- Opening a scenario window ----------------------------------------------
+
+constexpr int kOpenUnits = 5000;
+constexpr int kOpenPlayers = 4;
+const QString kOpenMap = QStringLiteral("BigCity200.map");
+
+// A folder with a copy of the sample map and a scenario on it with a few
+// players and thousands of units, written once for every run.
+struct OpenScenarioFiles {
+    QTemporaryDir folder;
+    QString scenario;
+
+    OpenScenarioFiles() {
+        QFile::copy(kData + QStringLiteral("/Maps/") + kOpenMap, folder.filePath(kOpenMap));
+        ScriptedEditorPrompt prompt;
+        VX_Scenario doc(Catalogue(), prompt);
+        doc.Map()->ReadFile(folder.filePath(kOpenMap));
+        doc.MapName = kOpenMap;
+        doc.ScenarioName = QStringLiteral("Big City");
+        // The new document's own player 1 stays, the others join it.
+        const int players = std::min(kOpenPlayers, doc.Map()->NumStartPoints());
+        for (int pid = 1; pid <= players; ++pid) {
+            if (doc.Players.Item(pid) != nullptr) continue;
+            auto player = std::make_shared<cPlayer>();
+            player->InitPlayer(pid);
+            player->PlayerName = QStringLiteral("Player %1").arg(pid);
+            doc.Players.Add(player);
+        }
+        ScatterUnits(doc, kOpenUnits);
+        scenario = folder.filePath(QStringLiteral("BigCity.sce"));
+        doc.SaveScenario(scenario);
+    }
+    QString Folder() const { return folder.path(); }
+};
+
+const OpenScenarioFiles& OpenFiles() {
+    static const OpenScenarioFiles files;
+    return files;
+}
+
+// A picker the opening never asks.
+class NoPicker : public CoordinatePicker {
+public:
+    bool SelectPoint(VX_Map*, int32_t&, int32_t&, int32_t&) override { return false; }
+    bool SelectRectangle(VX_Map*, int32_t&, int32_t&, int32_t&, int32_t&) override { return false; }
+};
+
+// What the window gets from the program: scripted prompts, the sample
+// catalogue, and settings in a scratch folder whose "Map Path" is the folder
+// the scenario and its map were written to.
+class BenchServices : public WindowServices {
+public:
+    explicit BenchServices(const QString& mapFolder) {
+        static QTemporaryDir scratch;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());
+        QSettings(AppInfo::kTitle).clear();
+        settings.RememberMapFolder(mapFolder + QLatin1Char('/') + kOpenMap);
+    }
+
+    EditorPrompt& UserPrompt() const override { return prompt; }
+    ::Settings& AppSettings() override { return settings; }
+    BlockInfo NewCatalogue() const override { return Catalogue(); }
+    QWidget* DialogOwner() override { return &owner; }
+    int nActiveForm() const override { return active; }
+    void SetActiveForm(int number) override { active = number; }
+
+    mutable ScriptedEditorPrompt prompt;
+    ::Settings settings;
+    QWidget owner;
+    int active = 0;
+};
+
+// Notes when a widget has been painted.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// Shows the window and lets the event loop run until its visible page has
+// had its first paint; false when that never came.
+bool ShowUntilPainted(frmScenarios& window) {
+    QWidget* page = window.Page(window.tbsScenario()->currentIndex());
+    PaintWatch watch;
+    page->installEventFilter(&watch);
+    window.show();
+    QElapsedTimer guard;
+    guard.start();
+    while (!watch.painted && guard.elapsed() < 5000) QCoreApplication::processEvents();
+    page->removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// The scenario file opened in a new window, from the call that reads it to
+// the first paint of the page the window shows. Making the empty window and
+// closing it are left out of the timing.
+void BM_OpenScenarioWindow(benchmark::State& state) {
+    const OpenScenarioFiles& files = OpenFiles();
+    BenchServices services(files.Folder());
+    int units = 0;
+    double loadMs = 0;
+    double paintMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<frmScenarios>(services, std::make_unique<NoPicker>());
+        state.ResumeTiming();
+        QElapsedTimer split;
+        split.start();
+        const bool read = window->LoadScenario(files.scenario);
+        const qint64 loaded = split.nsecsElapsed();
+        const bool painted = read && ShowUntilPainted(*window);
+        const qint64 shown = split.nsecsElapsed();
+        state.PauseTiming();
+        loadMs += double(loaded) / 1e6;
+        paintMs += double(shown - loaded) / 1e6;
+        units = window->Scenario().Units.Count();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!read || !painted) {
+            state.SkipWithError(read ? "the page was never painted" : "the scenario was not read");
+            break;
+        }
+    }
+    if (services.prompt.Unexpected() != 0) state.SkipWithError("unexpected prompt");
+    state.counters["units"] = double(units);
+    // Where the time goes: LoadScenario itself, then showing and painting.
+    state.counters["load_ms"] = benchmark::Counter(loadMs, benchmark::Counter::kAvgIterations);
+    state.counters["show_paint_ms"] =
+        benchmark::Counter(paintMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenScenarioWindow)->Unit(benchmark::kMillisecond);
+
+// The floor of the opening: the scenario file read with its map, and the map
+// drawn once.
+void BM_OpenFloorReadAndDraw2d(benchmark::State& state) {
+    const OpenScenarioFiles& files = OpenFiles();
+    ScriptedEditorPrompt prompt;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<VX_Scenario>(Catalogue(), prompt);
+        PictureSurface surface;
+        state.ResumeTiming();
+        doc->ReadFile(files.scenario, files.Folder());
+        doc->Map()->Draw2d(surface, true);
+        benchmark::DoNotOptimize(surface.Image().constBits());
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFloorReadAndDraw2d)->Unit(benchmark::kMillisecond);
+
+// Parts of the opening, on a window opened once: the map read alone, drawn
+// alone, the preview alone, and the unit maps drawn again.
+struct OpenedWindow {
+    BenchServices services{OpenFiles().Folder()};
+    frmScenarios window{services, std::make_unique<NoPicker>()};
+    OpenedWindow() { window.LoadScenario(OpenFiles().scenario); }
+};
+
+void BM_PartOpenMapRead(benchmark::State& state) {
+    OpenedWindow opened;
+    VX_Map* map = opened.window.Scenario().Map();
+    const QString path = OpenFiles().Folder() + QLatin1Char('/') + kOpenMap;
+    for (auto _ : state) map->ReadFile(path);
+}
+BENCHMARK(BM_PartOpenMapRead)->Unit(benchmark::kMillisecond);
+
+void BM_PartOpenMapSelected(benchmark::State& state) {
+    OpenedWindow opened;
+    for (auto _ : state) opened.window.UnitPage()->MapSelected();
+}
+BENCHMARK(BM_PartOpenMapSelected)->Unit(benchmark::kMillisecond);
+
+void BM_PartOpenPreview(benchmark::State& state) {
+    OpenedWindow opened;
+    const QImage picture = opened.window.UnitPage()->MainPicture();
+    for (auto _ : state) opened.window.SettingsPage()->DrawPreview(picture);
+}
+BENCHMARK(BM_PartOpenPreview)->Unit(benchmark::kMillisecond);
+
+void BM_PartOpenUnitMaps(benchmark::State& state) {
+    OpenedWindow opened;
+    int round = 0;
+    for (auto _ : state) opened.window.UnitPage()->DrawUnitMaps((round++ % 2) * 3000, 0);
+}
+BENCHMARK(BM_PartOpenUnitMaps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

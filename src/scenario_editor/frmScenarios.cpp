@@ -145,6 +145,7 @@ bool frmScenarios::LoadScenario(const QString& path) {
         return false;
     }
     mFilePath = path;
+    mMapAlreadyRead = mScenario->MapLoadResult() == VX_Scenario::MapLoad::Read;
     Open();
     return true;
 }
@@ -164,7 +165,10 @@ void frmScenarios::Open() {
     mSettings->Load();
     mMapIndex = -1;
     ComboCodeList maps(*mSettings->cboMap());
+    mOpening = true;
     Scenarios::SelectByText(maps, mScenario->MapName);
+    mOpening = false;
+    mMapAlreadyRead = false;
     mPlayers->FillPlayerList();
     if (mPlayers->lstPlayers()->count() > 0) mPlayers->lstPlayers()->setCurrentRow(0);
     mVictory->Load();
@@ -262,11 +266,14 @@ void frmScenarios::ChangeMap(int index) {
             return;
         }
     }
+    // Opening a scenario file has just read its map from this folder: the
+    // same file is not read a second time.
+    const bool mapRead = mOpening && mMapAlreadyRead && s.MapName == list->itemText(index);
     s.Saved = false;
     s.MapName = list->itemText(index);
     if (s.Map() == nullptr)
         s.SetMap(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
-    s.Map()->ReadFile(mMapFolder + QLatin1Char('/') + s.MapName);
+    if (!mapRead) s.Map()->ReadFile(mMapFolder + QLatin1Char('/') + s.MapName);
     if (mMapIndex >= 0) {
         s.Units.Clear();
         RemovePlayersPastStartPoints();
@@ -275,7 +282,8 @@ void frmScenarios::ChangeMap(int index) {
     mUnits->MapSelected();
     mSettings->DrawPreview(mUnits->MainPicture());
     mMapIndex = index;
-    mUnits->DrawUnitMaps(-1, -1);
+    // While opening, the unit maps are drawn once the whole scenario is shown.
+    if (!mOpening) mUnits->DrawUnitMaps(-1, -1);
 }
 
 void frmScenarios::RemovePlayersPastStartPoints() {

@@ -118,6 +118,10 @@ private:
     int mnFormNumber = 0;
     QString mMapFolder;
     int mMapIndex = -1;
+    // Open is selecting the scenario's map; the map file was read with the
+    // scenario file just before.
+    bool mOpening = false;
+    bool mMapAlreadyRead = false;
     QString mFilePath;
     QTabWidget* mTabs = nullptr;
     std::array<QWidget*, kPageCount> mPages{};
