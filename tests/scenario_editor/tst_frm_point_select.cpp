@@ -439,6 +439,38 @@ private slots:
         QCOMPARE(dialog.picMap()->pos(), QPoint(-5, -maximum));
     }
 
+    // On a map larger than the frame, the view opens with the given point or
+    // rectangle in sight; near the corner it stays at the corner.
+    void opensWithTheSelectionInSight_data() {
+        QTest::addColumn<bool>("rectangle");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("point far in") << false << 150 << 170;
+        QTest::newRow("point at the corner") << false << 0 << 0;
+        QTest::newRow("rectangle far in") << true << 120 << 130;
+    }
+    void opensWithTheSelectionInSight() {
+        QFETCH(bool, rectangle);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        MapFixture f(200);
+        frmPointSelect dialog;
+        if (rectangle)
+            dialog.PrepareRectangle(&f.map, x, y, x + 4, y + 4);
+        else
+            dialog.PreparePoint(&f.map, x, y, 8);
+        const QPoint shown = -dialog.picMap()->pos();
+        const QPoint at = AtCell(x, y);
+        // The frame shows 348 pixels each way left of and above the bars.
+        QVERIFY2(at.x() >= shown.x() && at.x() < shown.x() + 348,
+                 qPrintable(QString::number(shown.x())));
+        QVERIFY2(at.y() >= shown.y() && at.y() < shown.y() + 348,
+                 qPrintable(QString::number(shown.y())));
+        QCOMPARE(dialog.picFrame()->HorizontalBar()->value(), shown.x());
+        QCOMPARE(dialog.picFrame()->VerticalBar()->value(), shown.y());
+        if (x == 0) QCOMPARE(shown, QPoint(0, 0));
+    }
+
     void endings_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("rectangle");

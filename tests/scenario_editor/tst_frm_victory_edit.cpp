@@ -191,6 +191,36 @@ private slots:
         QCOMPARE(ParmText(condition), QStringLiteral("0"));
     }
 
+    // A screen reader names each field by its caption, not by its content.
+    void captionsNameTheirFields_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("type") << "Condition Type:"
+                              << "cboType";
+        QTest::newRow("player") << "Player:"
+                                << "cboPlayer";
+        QTest::newRow("income") << "Income Requirement:"
+                                << "txtIncome";
+        QTest::newRow("class") << "Business Class:"
+                               << "cboClass";
+        QTest::newRow("range") << "Target Range:"
+                               << "txtRange";
+        QTest::newRow("target number") << "Target Number:"
+                                       << "txtNR2";
+    }
+    void captionsNameTheirFields() {
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        ScriptedPicker picker;
+        frmVictoryEdit dialog(picker);
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&](QLabel* l) { return l->text() == caption; });
+        QVERIFY(found != labels.end());
+        QVERIFY((*found)->buddy() != nullptr);
+        QCOMPARE((*found)->buddy()->objectName(), field);
+    }
+
     void listsCarryCodes_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("entries");

@@ -13,6 +13,7 @@
 #include "MapCanvas.h"
 #include "MapView.h"
 #include "PictureWidget.h"
+#include "ReadOutLabel.h"
 #include "ScenarioFixture.h"
 #include "ScriptedEditorPrompt.h"
 #include "TestCatalogue.h"
@@ -98,6 +99,7 @@ class TestUnitPlacementPage : public QObject {
     Q_OBJECT
 
 private slots:
+    void longReadOutsAreShortened();
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void mainViewClickPlacesSourceArea_data();
@@ -314,6 +316,21 @@ void TestUnitPlacementPage::readOut() {
     if (texts.at(0) == QStringLiteral("Pos: ")) QVERIFY(f.page->CurX() < 0);
     if (!texts.at(1).contains("Pistol"))
         QCOMPARE(f.page->lblType()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+void TestUnitPlacementPage::longReadOutsAreShortened() {
+    PageFixture f;
+    cUnits::Ptr unit = f.AddUnit(10, 12, 1, false, false, 1);
+    unit->UnitName = QStringLiteral("Joey Knuckles the Third of the Lower East Side Docks");
+    f.page->ShowCellInfo(60 * 10 + 70, 60 * 12 + 70);
+    auto* name = static_cast<ReadOutLabel*>(f.page->lblName());
+    // The label keeps the whole text; only what it shows is cut.
+    QCOMPARE(name->text(), QStringLiteral("Name: ") + unit->UnitName);
+    QVERIFY(name->ShownText().size() < name->text().size());
+    QVERIFY(name->ShownText().endsWith(QChar(0x2026)));
+    unit->UnitName = QStringLiteral("Sal");
+    f.page->ShowCellInfo(60 * 10 + 70, 60 * 12 + 70);
+    QCOMPARE(name->ShownText(), QStringLiteral("Name: Sal"));
 }
 
 void TestUnitPlacementPage::subMapPointerFindsTheCell() {
