@@ -32,9 +32,11 @@ QString ReadFailure(const QString& path) {
 }
 
 // Loads a map; null (with the reason on err) when the catalogue or the file
-// cannot be read.
+// cannot be read. wholeFile tells whether the file held the whole map: one
+// that ended early has been read up to there and warned about, with its name.
 std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt& prompt,
-                                QTextStream& err) {
+                                QTextStream& err, bool* wholeFile = nullptr) {
+    if (wholeFile) *wholeFile = false;
     std::unique_ptr<VX_Map> map;
     try {
         map = std::make_unique<VX_Map>(BlockInfo::Load(DataDir(args)), prompt);
@@ -42,13 +44,28 @@ std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt
         err << "ridudo-cli: " << e.Message() << '\n';
         return nullptr;
     }
+    // The reader's messages are given here, where the file's name is known:
+    // with several maps a bare warning would not say which one ended early.
+    SilentPrompt quiet;
+    map->SetPrompt(quiet);
     const VX_Map::ReadResult result = map->ReadFile(path);
-    if (result == VX_Map::ReadResult::Unreadable) {
-        err << "ridudo-cli: cannot read " << path << ": " << ReadFailure(path) << '\n';
-        return nullptr;
+    map->SetPrompt(prompt);
+    switch (result) {
+        case VX_Map::ReadResult::Unreadable:
+            prompt.Message(VX_Map::UnreadableMessage(), AppInfo::kTitle);
+            err << "ridudo-cli: cannot read " << path << ": " << ReadFailure(path) << '\n';
+            return nullptr;
+        case VX_Map::ReadResult::NotAMap:
+            prompt.Message(VX_Map::NotAMapMessage(path), AppInfo::kTitle, Prompt::Icon::Warning);
+            return nullptr;
+        case VX_Map::ReadResult::Truncated:
+            err << "ridudo-cli: " << path << ": " << VX_Map::TruncatedMessage() << '\n';
+            err.flush();
+            break;
+        default:
+            if (wholeFile) *wholeFile = true;
+            break;
     }
-    // The reader has said that the file is not a map.
-    if (result == VX_Map::ReadResult::NotAMap) return nullptr;
     return map;
 }
 
@@ -70,7 +87,8 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
     int status = kOk;
     const bool several = args.operands.size() > 1;
     for (const QString& path : args.operands) {
-        auto map = LoadMap(args, path, prompt, err);
+        bool wholeFile = false;
+        auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {
             status = kUsage;
             continue;
@@ -79,7 +97,9 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
         if (several) out << "==> " << path << " <==\n";
         out << PlainLines(report) << '\n';
         out.flush();
-        if (report != QLatin1String("No errors found.") && status == kOk) status = kFailed;
+        // A clean report of part of a map is no clean map.
+        const bool clean = wholeFile && report == QLatin1String("No errors found.");
+        if (!clean && status == kOk) status = kFailed;
     }
     return status;
 }
@@ -117,8 +137,11 @@ int Render(const CliArgs& args, QTextStream&, QTextStream& err) {
 int Resave(const CliArgs& args, QTextStream&, QTextStream& err) {
     if (!NeedOperands(args, 2, err)) return kUsage;
     StderrPrompt prompt(err);
-    auto map = LoadMap(args, args.operands[0], prompt, err);
+    bool wholeFile = false;
+    auto map = LoadMap(args, args.operands[0], prompt, err, &wholeFile);
     if (!map) return kUsage;
+    // Written out, the part that was read would pass for the whole map.
+    if (!wholeFile) return kFailed;
     return map->SaveFile(args.operands[1]) ? kOk : kFailed;
 }
 

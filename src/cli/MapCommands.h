@@ -5,8 +5,8 @@
 #include "CliArgs.h"
 
 // The map commands of ridudo-cli. Each returns the exit status: 0 success,
-// 1 the maps have errors or the output could not be written, 2 bad arguments
-// or an input that cannot be read.
+// 1 the maps have errors, a map file ended early (check, resave) or the output
+// could not be written, 2 bad arguments or an input that cannot be read.
 namespace MapCommands {
 
 int Check(const CliArgs& args, QTextStream& out, QTextStream& err);

@@ -115,7 +115,10 @@ std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
     try {
         doc->ReadFile(file, folder);
     } catch (const ScenarioError& e) {
-        err << "ridudo-cli: " << file << ": error " << e.Text() << '\n';
+        // file: line 12 (UNIT): error ..., the way compilers name a place.
+        err << "ridudo-cli: " << file << ": ";
+        if (!e.Where().isEmpty()) err << e.Where() << ": ";
+        err << "error " << e.Text() << '\n';
         return nullptr;
     }
     return doc;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
+#include <system_error>
 
 #include "AppInfo.h"
 
@@ -30,6 +32,19 @@ Failure WriteFailure(const QFileDevice& file, const QString& path) {
     return {WriteErrorNumber(file.error(), path), file.errorString()};
 }
 
+// A path that leads to no file. A symbolic link that leads nowhere is a
+// missing file too, but one that leads round in a circle is not: the system
+// says what is wrong with it.
+Failure NotThere(const QFileInfo& info) {
+    const Failure missing{kFileNotFound, QStringLiteral("File not found")};
+    if (!info.isSymLink()) return missing;
+    std::error_code why;
+    static_cast<void>(
+        std::filesystem::status(std::filesystem::path(info.filePath().toStdU16String()), why));
+    if (!why || why == std::errc::no_such_file_or_directory) return missing;
+    return {kPathFileAccess, QString::fromLocal8Bit(why.message())};
+}
+
 }  // namespace
 
 Failure KeepBackup(const QString& path) {
@@ -54,7 +69,7 @@ Failure Write(const QString& path, const QByteArray& bytes) {
 Failure Read(const QString& path, qint64 maxSize, QByteArray& bytes) {
     bytes.clear();
     const QFileInfo info(path);
-    if (!info.exists()) return {kFileNotFound, QStringLiteral("File not found")};
+    if (!info.exists()) return NotThere(info);
     if (!info.isFile()) {
         return {kPathFileAccess, info.isDir() ? QStringLiteral("Is a directory")
                                               : QStringLiteral("Not a plain file")};

@@ -32,8 +32,36 @@ void AppendField4(QByteArray& out, int value) {
     out.append(end - 4, 4);
 }
 
-// The error number and description of a failed file operation, numbered as
-// the game's own tools number them.
+// Whether a number fits its 4-character field with room to spare: a wider
+// one would lose its leading blank, which the reader splits the line at, or
+// its first digit, and the line would read back as something else or not at
+// all.
+bool FitsField(int value) {
+    return value >= -999 && value <= 999;
+}
+
+// Why the map cannot be written as it stands: the first block or start point
+// with a number that does not fit its field; empty when all fit.
+QString FirstUnwritable(const Blocks& blocks, const Start_Points& startPoints) {
+    const QString why =
+        QStringLiteral(" cannot be written: map files hold numbers from -999 to 999.");
+    QString first;
+    blocks.ForEach([&](const Block& b) {
+        if (first.isEmpty() && !(FitsField(b.X) && FitsField(b.Y) && FitsField(b.Block_Type))) {
+            first =
+                QStringLiteral("the block at %1,%2 (type %3)").arg(b.X).arg(b.Y).arg(b.Block_Type);
+        }
+    });
+    int number = 0;
+    startPoints.ForEach([&](const Start_Point& sp) {
+        ++number;
+        if (first.isEmpty() && !(FitsField(sp.X) && FitsField(sp.Y))) {
+            first = QStringLiteral("start point %1 at %2,%3").arg(number).arg(sp.X).arg(sp.Y);
+        }
+    });
+    return first.isEmpty() ? QString() : first + why;
+}
+
 // Case-insensitive "does the line begin with this keyword".
 bool StartsWithKeyword(QByteArrayView line, const char* keyword) {
     const qsizetype n = qsizetype(std::strlen(keyword));
@@ -159,6 +187,13 @@ bool VX_Map::SaveFile(const QString& sFile) {
     } else if (mStartPoints.Count() < 2) {
         number = AppInfo::ObjectError(4);
         description = QStringLiteral("There are too few starting points.");
+    }
+    // Written as it stands, such a map would read back with lines missing.
+    const QString unwritable = number == 0 ? FirstUnwritable(mBlocks, mStartPoints) : QString();
+    if (!unwritable.isEmpty()) {
+        mPrompt->Beep();
+        mPrompt->Message(QStringLiteral("Error saving file: ") + unwritable, AppInfo::kTitle);
+        return false;
     }
     if (number == 0) {
         // Keep the oldest version this editor overwrote.

@@ -7,7 +7,8 @@
 
 // An error the scenario document raises to its caller: the object errors of
 // the document (1, 5 to 9), the conversion errors of the reader and the file
-// system's failures. Number and Description are what the user is shown.
+// system's failures. Number and Description are what the user is shown; an
+// error the reader raises for one line of the file also says which (Where).
 class ScenarioError : public std::runtime_error {
 public:
     // Numbers of the errors that are not object errors.
@@ -30,9 +31,26 @@ public:
     // "number = description", as the editor shows it.
     QString Text() const { return QStringLiteral("%1 = %2").arg(mNumber).arg(mDescription); }
 
+    // The 1-based line of the file and its keyword (upper case) where the
+    // reader stopped; 0 and empty for an error of the file as a whole.
+    int Line() const { return mLine; }
+    QString Keyword() const { return mKeyword; }
+    void SetPlace(int line, const QString& keyword) {
+        mLine = line;
+        mKeyword = keyword;
+    }
+    // "line 12 (UNIT)"; empty when no line is at fault.
+    QString Where() const {
+        if (mLine <= 0) return QString();
+        if (mKeyword.isEmpty()) return QStringLiteral("line %1").arg(mLine);
+        return QStringLiteral("line %1 (%2)").arg(mLine).arg(mKeyword);
+    }
+
 private:
     long mNumber;
     QString mDescription;
+    int mLine = 0;
+    QString mKeyword;
 };
 
 inline ScenarioError ScenarioError::Object(int code) {

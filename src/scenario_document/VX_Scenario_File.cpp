@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -104,17 +106,31 @@ public:
             }
             keyword = NumberText::TrimBlanks(keyword);
             value = NumberText::TrimBlanks(value);
+            const qsizetype lineStart = p;
             p = cr + 2;
-            const int text = TextIndex(keyword);
-            if (text >= 0) {
-                p = ReadTextBlock(text, blank);
-            } else {
-                Dispatch(keyword, value);
+            try {
+                const int text = TextIndex(keyword);
+                if (text >= 0) {
+                    p = ReadTextBlock(text, blank);
+                } else {
+                    Dispatch(keyword, value);
+                }
+            } catch (ScenarioError& error) {
+                error.SetPlace(LineNumber(lineStart), QString::fromLatin1(keyword).toUpper());
+                throw;
             }
         }
     }
 
 private:
+    // The 1-based number of the line that starts at pos, lines ended by CR
+    // as the reader ends them. Counted only when an error names the line, so
+    // reading a good file costs nothing extra.
+    int LineNumber(qsizetype pos) const {
+        const auto crs = std::count(mText.cbegin(), mText.cbegin() + pos, '\r');
+        return int(std::min<qsizetype>(crs, INT_MAX - 1)) + 1;
+    }
+
     // The first blank at or after p; the answer is kept, so a text with few
     // blanks is not searched again for every line.
     qsizetype NextBlank(qsizetype p) {

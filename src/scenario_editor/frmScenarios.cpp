@@ -304,7 +304,11 @@ QString frmScenarios::SaveErrorText(const ScenarioError& error) {
 }
 
 QString frmScenarios::ReadErrorText(const ScenarioError& error, const QString& path) {
-    return QStringLiteral("Error %1: %2\n%3").arg(error.Number()).arg(error.Description(), path);
+    QString text =
+        QStringLiteral("Error %1: %2\n%3").arg(error.Number()).arg(error.Description(), path);
+    // Where in the file the reading stopped, so the line can be found and mended.
+    if (!error.Where().isEmpty()) text += QStringLiteral("\nAt ") + error.Where();
+    return text;
 }
 
 bool frmScenarios::WriteTo(const QString& path) {

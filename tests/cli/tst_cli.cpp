@@ -92,6 +92,9 @@ private slots:
               Crlf({"' test catalogue", "VER 3", "12S,4,4,0102,B12.BMP", "34,4,4,,B34.BMP"}));
         Write("good.map", TiledMap());
         Write("bad.map", TiledMap(1, true));
+        // Whole but for the start point terminator and the comment line.
+        const QByteArray tiled = TiledMap();
+        Write("short.map", tiled.left(tiled.lastIndexOf("  -1  -1\r\n")));
     }
 
     void check_data() {
@@ -117,6 +120,14 @@ private slots:
         QTest::newRow("one unreadable among several wins")
             << QStringList{"bad.map", "none.map"} << 2 << "==> %1/bad.map <==\nErrors found:"
             << "cannot read";
+        // What was read checks clean, but the file is not the whole map.
+        QTest::newRow("map that ended early")
+            << QStringList{"short.map"} << 1 << "No errors found.\n"
+            << "%1/short.map: " + VX_Map::TruncatedMessage();
+        QTest::newRow("ended early among clean maps")
+            << QStringList{"short.map", "good.map"} << 1
+            << "==> %1/short.map <==\nNo errors found.\n==> %1/good.map <==\nNo errors found.\n"
+            << "%1/short.map: " + VX_Map::TruncatedMessage();
     }
 
     void check() {
@@ -130,7 +141,7 @@ private slots:
         QCOMPARE(r.status, status);
         const QString expected = QString(out).replace("%1", mDir.path());
         QVERIFY2(r.out.left(expected.size()) == expected, qPrintable(r.out));
-        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QString(err).replace("%1", mDir.path())), qPrintable(r.err));
     }
 
     void infoJson() {
@@ -216,6 +227,15 @@ private slots:
             r.err.contains("Error saving file: -2147221500 = There are too few starting points."),
             qPrintable(r.err));
         QVERIFY(!QFile::exists(Path("never.map")));
+    }
+
+    // A map that ended early is not copied as if it were whole.
+    void resaveOfMapThatEndedEarly() {
+        Result r = Run({"resave", Path("short.map"), Path("short-copy.map")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(Path("short.map") + ": " + VX_Map::TruncatedMessage()),
+                 qPrintable(r.err));
+        QVERIFY(!QFile::exists(Path("short-copy.map")));
     }
 
     void missingCatalogue() {

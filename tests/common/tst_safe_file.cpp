@@ -1,6 +1,7 @@
 // Safe reading and writing: numbers and reasons of failures, the one-time
 // backup, whole-or-nothing writes, and reads that take plain files only.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,10 @@ void SafeFileTest::readFailures_data() {
     QTest::newRow("pipe") << "pipe" << SafeFile::kPathFileAccess << "Not a plain file";
     QTest::newRow("too large") << "large.txt" << SafeFile::kPathFileAccess
                                << "The file is larger than 1 MB.";
+    // Neither link leads to a file; the system says why.
+    QTest::newRow("link to nothing") << "dangling" << SafeFile::kFileNotFound << "File not found";
+    QTest::newRow("symbolic link loop")
+        << "loop" << SafeFile::kPathFileAccess << "Too many levels of symbolic links";
 }
 
 void SafeFileTest::readFailures() {
@@ -95,6 +100,11 @@ void SafeFileTest::readFailures() {
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600),
              0);
     WriteAll(dir.filePath(QStringLiteral("large.txt")), QByteArray(1024 * 1024 + 1, 'x'));
+    QCOMPARE(::symlink("nothing",
+                       QFile::encodeName(dir.filePath(QStringLiteral("dangling"))).constData()),
+             0);
+    QCOMPARE(::symlink("loop", QFile::encodeName(dir.filePath(QStringLiteral("loop"))).constData()),
+             0);
     QByteArray bytes("left over");
     const SafeFile::Failure failure = SafeFile::Read(dir.filePath(target), 1024 * 1024, bytes);
     QCOMPARE(failure.number, number);

@@ -180,6 +180,30 @@ void TestMapFile::refusals_data() {
     QTest::newRow("no start point")
         << "nostarts"
         << "Error saving file: -2147221500 = There are too few starting points.";
+    // A number wider than its field would lose its blank or its first digit
+    // and read back as something else, or not at all.
+    const QString wide =
+        QStringLiteral(" cannot be written: map files hold numbers from -999 to 999.");
+    QTest::newRow("block x of 1000") << "wide:block:1000:0:5"
+                                     << "Error saving file: the block at 1000,0 (type 5)" + wide;
+    QTest::newRow("block y below -999")
+        << "wide:block:4:-1000:5"
+        << "Error saving file: the block at 4,-1000 (type 5)" + wide;
+    QTest::newRow("block type of 1000") << "wide:block:4:0:1000"
+                                        << "Error saving file: the block at 4,0 (type 1000)" + wide;
+    QTest::newRow("start point y of 9999") << "wide:start:9:9999"
+                                           << "Error saving file: start point 3 at 9,9999" + wide;
+    QTest::newRow("the first of several is named")
+        << "wide:start:-1000:1 wide:block:4:0:32767 wide:block:8:2000:5"
+        << "Error saving file: the block at 4,0 (type 32767)" + wide;
+    QTest::newRow("the widest that fit are written")
+        << "wide:block:999:999:999 wide:start:999:999 fits"
+        << "";
+    QTest::newRow("earlier checks come first")
+        << "oblong wide:block:1000:0:5"
+        << "Error saving file: -2147221502 = Invalid map dimensions specified.";
+    QTest::newRow("read from a file") << "read:wide_numbers.map"
+                                      << "Error saving file: the block at 4,1000 (type 5)" + wide;
 }
 
 void TestMapFile::refusals() {
@@ -187,16 +211,41 @@ void TestMapFile::refusals() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     MapFixture f;
-    if (setup.contains(QLatin1String("oblong"))) f.map.ChangeSize(32, 48);
-    if (!setup.contains(QLatin1String("empty"))) f.map.AddBlock(0, 0, 12);
-    if (!setup.contains(QLatin1String("nostarts"))) {
-        f.map.AddStartPoint(1, 2);
-        if (!setup.contains(QLatin1String("onestart"))) f.map.AddStartPoint(5, 1);
+    if (setup.startsWith(QLatin1String("read:"))) {
+        QCOMPARE(f.map.ReadFile(Fixture(qPrintable(setup.mid(5)))), VX_Map::ReadResult::Read);
+    } else {
+        if (setup.contains(QLatin1String("oblong"))) f.map.ChangeSize(32, 48);
+        if (!setup.contains(QLatin1String("empty"))) f.map.AddBlock(0, 0, 12);
+        if (!setup.contains(QLatin1String("nostarts"))) {
+            f.map.AddStartPoint(1, 2);
+            if (!setup.contains(QLatin1String("onestart"))) f.map.AddStartPoint(5, 1);
+        }
+    }
+    // wide:block:x:y:type and wide:start:x:y add a block or a start point.
+    for (const QString& word : setup.split(QLatin1Char(' '))) {
+        const QStringList part = word.split(QLatin1Char(':'));
+        if (part[0] != QLatin1String("wide")) continue;
+        if (part[1] == QLatin1String("block")) {
+            f.map.AddBlock(int16_t(part[2].toInt()), int16_t(part[3].toInt()),
+                           int16_t(part[4].toInt()));
+        } else {
+            f.map.AddStartPoint(int16_t(part[2].toInt()), int16_t(part[3].toInt()));
+        }
     }
     const QString journal = f.map.UndoJournal();
     const bool changed = f.map.Changed();
     const QString path = dir.filePath(QStringLiteral("x.map"));
     WriteAll(path, "old");
+    if (setup.contains(QLatin1String("fits"))) {
+        // Every number fits its field: the map is written and reads back whole.
+        QVERIFY(f.map.SaveFile(path));
+        QVERIFY(f.prompt.Calls().isEmpty());
+        MapFixture back;
+        QCOMPARE(back.map.ReadFile(path), VX_Map::ReadResult::Read);
+        QCOMPARE(BlockWords(back.map), BlockWords(f.map));
+        QCOMPARE(StartWords(back.map), StartWords(f.map));
+        return;
+    }
     QVERIFY(!f.map.SaveFile(setup == QLatin1String("noname") ? QString() : path));
     QCOMPARE(f.prompt.Beeps(), 1);
     QCOMPARE(f.prompt.Calls().size(), 1);

@@ -137,8 +137,12 @@ void TestScenarioCli::readingErrorExitsOne_data() {
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("duplicate player")
         << QByteArray("PLAYER 1 0 1 A\r\nPLAYER 1 0 1 B\r\n")
-        << QByteArray("-2147221495 = Duplicate player entry in scenario file.");
-    QTest::newRow("conversion") << QByteArray("FUNDS many\r\n") << QByteArray("13 = Type mismatch");
+        << QByteArray(
+               "bad.sce: line 2 (PLAYER): error -2147221495 = Duplicate player entry in "
+               "scenario file.\n");
+    QTest::newRow("conversion") << QByteArray("\r\nfunds many\r\n")
+                                << QByteArray(
+                                       "bad.sce: line 2 (FUNDS): error 13 = Type mismatch\n");
 }
 
 void TestScenarioCli::readingErrorExitsOne() {
@@ -152,7 +156,14 @@ void TestScenarioCli::readingErrorExitsOne() {
     QCOMPARE(Run({"resave", path, mDir->filePath("out.sce")}), 1);
     QVERIFY(!QFileInfo::exists(mDir->filePath("out.sce")));
     QCOMPARE(Run({"scenario", mDir->filePath("none.sce"), "--json"}), 1);
-    QVERIFY(mErr.contains("53 = File not found"));
+    QVERIFY(mErr.contains("none.sce: error 53 = File not found\n"));
+#ifdef Q_OS_UNIX
+    const QString loop = mDir->filePath("loop.sce");
+    QVERIFY(QFile::link(loop, loop) || QFileInfo(loop).isSymLink());
+    QCOMPARE(Run({"scenario", loop, "--json"}), 1);
+    QVERIFY2(mErr.contains("loop.sce: error 75 = Too many levels of symbolic links\n"),
+             mErr.constData());
+#endif
 }
 
 void TestScenarioCli::messagesGoToStandardError() {

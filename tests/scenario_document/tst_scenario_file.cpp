@@ -247,37 +247,58 @@ void TestScenarioFile::readErrors_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<long>("number");
     QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("where");
     QTest::newRow("duplicate player")
         << Lines({"PLAYER 1 0 1 A", "PLAYER 2 0 1 B", "PLAYER 1 0 1 C"}) << AppInfo::ObjectError(9)
-        << 2;
-    QTest::newRow("bribe before player")
-        << Lines({"BRIBEADVANCE 1 1 5 5", "PLAYER 1 0 1 A"}) << AppInfo::ObjectError(8) << 0;
-    QTest::newRow("alliance without player")
-        << Lines({"PLAYER 1 0 1 A", "ALLIANCE 1 3"}) << AppInfo::ObjectError(7) << 1;
-    QTest::newRow("alliance pid missing")
-        << Lines({"PLAYER 1 0 1 A", "ALLIANCE 3 1"}) << AppInfo::ObjectError(7) << 1;
-    QTest::newRow("funds not a number") << Lines({"FUNDS lots"}) << 13L << 0;
-    QTest::newRow("funds too large") << Lines({"FUNDS 3000000000"}) << 6L << 0;
+        << 2 << "line 3 (PLAYER)";
+    QTest::newRow("bribe before player") << Lines({"BRIBEADVANCE 1 1 5 5", "PLAYER 1 0 1 A"})
+                                         << AppInfo::ObjectError(8) << 0 << "line 1 (BRIBEADVANCE)";
+    QTest::newRow("alliance without player") << Lines({"PLAYER 1 0 1 A", "ALLIANCE 1 3"})
+                                             << AppInfo::ObjectError(7) << 1 << "line 2 (ALLIANCE)";
+    QTest::newRow("alliance pid missing") << Lines({"PLAYER 1 0 1 A", "ALLIANCE 3 1"})
+                                          << AppInfo::ObjectError(7) << 1 << "line 2 (ALLIANCE)";
+    QTest::newRow("funds not a number") << Lines({"FUNDS lots"}) << 13L << 0 << "line 1 (FUNDS)";
+    QTest::newRow("funds too large") << Lines({"FUNDS 3000000000"}) << 6L << 0 << "line 1 (FUNDS)";
     QTest::newRow("bribe pid not a number")
-        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE x 1 5 5"}) << 13L << 1;
+        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE x 1 5 5"}) << 13L << 1 << "line 2 (BRIBEADVANCE)";
     QTest::newRow("bribe value too large")
-        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE 1 1 5 9999999999"}) << 6L << 1;
-    QTest::newRow("alliance not a number") << Lines({"PLAYER 1 0 1 A", "ALLIANCE 1"}) << 13L << 1;
-    QTest::newRow("player pid too large") << Lines({"PLAYER 1e10 0 1 A"}) << 6L << 0;
-    QTest::newRow("unit not a number") << Lines({"PLAYER 1 0 1 A", "UNIT 1 1 x 5"}) << 13L << 1;
-    QTest::newRow("unit beyond 16 bits") << Lines({"UNIT 1 1 40000 5"}) << 6L << 0;
-    QTest::newRow("unit type beyond 16 bits") << Lines({"UNIT -32769 1 4 5"}) << 6L << 0;
-    QTest::newRow("unit missing y") << Lines({"UNIT 1 1 4"}) << 13L << 0;
+        << Lines({"PLAYER 1 0 1 A", "BRIBEADVANCE 1 1 5 9999999999"}) << 6L << 1
+        << "line 2 (BRIBEADVANCE)";
+    QTest::newRow("alliance not a number")
+        << Lines({"PLAYER 1 0 1 A", "ALLIANCE 1"}) << 13L << 1 << "line 2 (ALLIANCE)";
+    QTest::newRow("player pid too large")
+        << Lines({"PLAYER 1e10 0 1 A"}) << 6L << 0 << "line 1 (PLAYER)";
+    QTest::newRow("unit not a number")
+        << Lines({"PLAYER 1 0 1 A", "UNIT 1 1 x 5"}) << 13L << 1 << "line 2 (UNIT)";
+    QTest::newRow("unit beyond 16 bits")
+        << Lines({"UNIT 1 1 40000 5"}) << 6L << 0 << "line 1 (UNIT)";
+    QTest::newRow("unit type beyond 16 bits")
+        << Lines({"UNIT -32769 1 4 5"}) << 6L << 0 << "line 1 (UNIT)";
+    QTest::newRow("unit missing y") << Lines({"UNIT 1 1 4"}) << 13L << 0 << "line 1 (UNIT)";
     QTest::newRow("text without closing brace")
-        << Lines({"PLAYER 1 0 1 A", "STORYTEXT {never closed"}) << 62L << 1;
+        << Lines({"PLAYER 1 0 1 A", "STORYTEXT {never closed"}) << 62L << 1 << "line 2 (STORYTEXT)";
+    // Lines are counted in the file as it stands, a text of several lines
+    // included; the keyword is named as the reader knows it.
+    QTest::newRow("after a text of two lines")
+        << Lines({"VOD_VER10", "", "STORYTEXT {two", "lines}", "", "' note", "unit 1 1 x 5"}) << 13L
+        << 0 << "line 7 (UNIT)";
 }
 
 void TestScenarioFile::readErrors() {
     QFETCH(QByteArray, text);
     QFETCH(long, number);
     QFETCH(int, players);
+    QFETCH(QString, where);
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
-    QCOMPARE(Read(doc, text), number);
+    const QString path = mDir->filePath(QStringLiteral("read.sce"));
+    QVERIFY(WriteFile(path, text));
+    try {
+        doc.ReadFile(path, mMapFolder);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), number);
+        QCOMPARE(e.Where(), where);
+    }
     QVERIFY(!doc.Saved);
     QCOMPARE(doc.Players.Count(), players);
     // The map is not read after an error.
@@ -470,7 +491,21 @@ void TestScenarioFile::unreadableFile() {
         QFAIL("no error");
     } catch (const ScenarioError& e) {
         QCOMPARE(e.Number(), ScenarioError::kFileNotFound);
+        // The file as a whole is at fault, not a line of it.
+        QCOMPARE(e.Where(), QString());
     }
+#ifdef Q_OS_UNIX
+    // A link that leads round in a circle is not a missing file.
+    const QString loop = mDir->filePath("loop.sce");
+    QVERIFY(QFile::link(loop, loop));
+    try {
+        doc.ReadFile(loop, mMapFolder);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), ScenarioError::kFileAccess);
+        QCOMPARE(e.Description(), QStringLiteral("Too many levels of symbolic links"));
+    }
+#endif
     try {
         doc.ReadFile(mMapFolder, mMapFolder);
         QFAIL("no error");

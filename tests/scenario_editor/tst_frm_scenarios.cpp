@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(Base().Texts(),
                  QStringList{QStringLiteral("Error -2147221495: Duplicate player entry in scenario "
                                             "file.\n") +
-                             path});
+                             path + QStringLiteral("\nAt line 7 (PLAYER)")});
         QCOMPARE(Base().Beeps(), 1);
         QVERIFY(w->windowTitle().isEmpty());
     }
@@ -228,6 +228,8 @@ private slots:
         QVERIFY(!w->LoadScenario(mServices->SavePath("nothing.sce")));
         QCOMPARE(Base().Calls().size(), 1);
         QVERIFY(Base().Calls().first().text.startsWith(QStringLiteral("Error 53: ")));
+        // No line of the file is at fault, so none is named.
+        QVERIFY(!Base().Calls().first().text.contains(QStringLiteral("At line")));
     }
 
     void captionOfShortFileNames_data() {
