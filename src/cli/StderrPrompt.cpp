@@ -1,8 +1,18 @@
 #include "StderrPrompt.h"
 
 QString PlainLines(const QString& text) {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // One pass, piece by piece: a report of millions of lines must not be
+    // copied again for every line end.
+    const QLatin1String crLf("\r\n");
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(crLf); at >= 0; at = text.indexOf(crLf, from)) {
+        plain.append(QStringView(text).sliced(from, at - from));
+        plain.append(QLatin1Char('\n'));
+        from = at + 2;
+    }
+    plain.append(QStringView(text).sliced(from));
     return plain;
 }
 
