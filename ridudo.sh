@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi)
+          fonts-dejavu-core xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi
+          desktop-file-utils appstream libxml2-utils man-db dpkg-dev file)
 
 install_missing() {
     local missing=()

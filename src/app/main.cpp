@@ -1,5 +1,6 @@
 // The Corvasso map editor: opens the frame with its block palette.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -38,12 +39,33 @@ QIcon AppIcon(const BlockInfo& catalogue) {
     return best.isNull() ? QIcon() : QIcon(QPixmap::fromImage(best));
 }
 
+// Opens the files named on the command line (as the desktop entry passes
+// them): a .sce file in a scenario window, anything else as a map.
+void OpenFiles(VX_Main& frame, const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (path.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive))
+            frame.LoadScenarioWindow(path);
+        else
+            frame.OpenMapWindow(path);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::kTitle);
     QApplication::setApplicationVersion(AppInfo::kVersion);
+    // --version and --help answer and exit before the catalogue is read or
+    // any window opens; file names are opened once the frame stands.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Editor for Corvasso maps and scenarios."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Maps (.map) and scenarios (.sce) to open."),
+                                 QStringLiteral("[FILE...]"));
+    parser.process(app);
 
     BlockInfo startCatalogue;
     try {
@@ -72,5 +94,6 @@ int main(int argc, char* argv[]) {
     prompt.SetOwner(&frame);
     frame.RestorePosition(frame.AppSettings().WindowPosition());
     frame.show();
+    OpenFiles(frame, parser.positionalArguments());
     return app.exec();
 }

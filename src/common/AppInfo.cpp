@@ -2,18 +2,37 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace AppInfo {
 
 int Twips::PerPixelX = 15;
 int Twips::PerPixelY = 15;
 
-QString ProgramFolder() {
-    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+namespace {
+
+bool HoldsData(const QString& folder) {
+    return QFileInfo(folder + QStringLiteral("/DATA")).isDir();
 }
 
-QString DataFolder() { return ProgramFolder() + QStringLiteral("/DATA"); }
+}  // namespace
+
+QString DataRootFor(const QString& executableFolder) {
+    if (HoldsData(executableFolder)) return executableFolder;
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/ru-ridudo"));
+    return HoldsData(installed) ? installed : executableFolder;
+}
+
+QString ProgramFolder() {
+    if (QCoreApplication::instance() != nullptr)
+        return DataRootFor(QCoreApplication::applicationDirPath());
+    return DataRootFor(QDir::currentPath());
+}
+
+QString DataFolder() {
+    return ProgramFolder() + QStringLiteral("/DATA");
+}
 
 bool IsPathSeparator(QChar c) {
 #ifdef Q_OS_WIN

@@ -12,9 +12,19 @@ inline const QString kVersion = QStringLiteral("2.0.20");
 // The object error numbering shared by the map writer and the scenario
 // document: as a 32-bit number an object error is this base plus its code.
 constexpr long kObjectErrorBase = -2147221504L;
-constexpr long ObjectError(int code) { return kObjectErrorBase + code; }
+constexpr long ObjectError(int code) {
+    return kObjectErrorBase + code;
+}
 
-// The folder the program's data lives in: DATA beside the executable.
+// The folder that holds the program's data (DATA/, Help/ and Maps/) for an
+// executable in executableFolder: the executable's own folder when DATA/ is
+// there (the build folder), else ../share/ru-ridudo when DATA/ is there (an
+// installation), else the executable's own folder, so that a missing
+// catalogue is reported where a build folder would hold it.
+QString DataRootFor(const QString& executableFolder);
+
+// The data folder of the running program (DataRootFor its executable's
+// folder), and the DATA folder within it.
 QString ProgramFolder();
 QString DataFolder();
 

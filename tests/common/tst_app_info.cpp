@@ -1,4 +1,7 @@
-// Shared names and numbers: the object error numbering and the backup name.
+// Shared names and numbers: the object error numbering, the backup name and
+// where the program finds its data.
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AppInfo.h"
@@ -12,6 +15,8 @@ private slots:
     void backupName_data();
     void backupName();
     void dataFolderBesideProgram();
+    void dataRoot_data();
+    void dataRoot();
 };
 
 void TestAppInfo::objectErrors_data() {
@@ -54,6 +59,47 @@ void TestAppInfo::dataFolderBesideProgram() {
              QCoreApplication::applicationDirPath() + QStringLiteral("/DATA"));
     QCOMPARE(AppInfo::kTitle, QStringLiteral("RU_Ridudo"));
     QCOMPARE(AppInfo::Twips::PerPixelX, 15);
+}
+
+// Layouts of a scratch tree: the folders and plain files made under it, the
+// executable's folder and the data folder expected for it.
+void TestAppInfo::dataRoot_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("build folder") << QStringList{"build/bin/DATA"} << QStringList{} << "build/bin"
+                                  << "build/bin";
+    QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/ru-ridudo/DATA"}
+                               << QStringList{} << "usr/bin"
+                               << "usr/share/ru-ridudo";
+    QTest::newRow("beside first") << QStringList{"p/bin/DATA", "p/share/ru-ridudo/DATA"}
+                                  << QStringList{} << "p/bin"
+                                  << "p/bin";
+    QTest::newRow("share without DATA")
+        << QStringList{"p/bin", "p/share/ru-ridudo/Maps"} << QStringList{} << "p/bin"
+        << "p/bin";
+    QTest::newRow("DATA a file") << QStringList{"p/bin", "p/share/ru-ridudo"}
+                                 << QStringList{"p/share/ru-ridudo/DATA"} << "p/bin"
+                                 << "p/bin";
+    QTest::newRow("nothing") << QStringList{"p/bin"} << QStringList{} << "p/bin"
+                             << "p/bin";
+}
+
+void TestAppInfo::dataRoot() {
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(QString, executable);
+    QFETCH(QString, root);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir top(scratch.path());
+    for (const QString& folder : folders) QVERIFY(top.mkpath(folder));
+    for (const QString& name : files) {
+        QFile file(top.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(AppInfo::DataRootFor(top.filePath(executable)), top.filePath(root));
 }
 
 QTEST_GUILESS_MAIN(TestAppInfo)

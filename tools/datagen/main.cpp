@@ -1,9 +1,11 @@
 // ridudo-datagen: makes the program's own data. Usage:
 //   ridudo-datagen <data folder> [--preview <folder>]
 // writes <data folder>/DATA (block catalogue, block pictures, player faces,
-// headquarters picture) and <data folder>/Maps (sample maps), checking every
-// map with the map document's own check before it is written. With --preview
-// it also draws every map and the block pictures as PNG files for viewing.
+// headquarters picture), <data folder>/Maps (sample maps), checking every
+// map with the map document's own check before it is written, and
+// <data folder>/icons (the editor's icon in the hicolor theme's sizes). With
+// --preview it also draws every map and the block pictures as PNG files for
+// viewing.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -14,6 +16,7 @@
 #include "BlockDesigns.h"
 #include "BlockInfo.h"
 #include "CatalogueWriter.h"
+#include "IconPainter.h"
 #include "PortraitPainter.h"
 #include "PreviewWriter.h"
 #include "SampleMaps.h"
@@ -117,6 +120,17 @@ bool WriteMaps(const QString& mapFolder, const QString& previewFolder, const Blo
     return true;
 }
 
+// The name the desktop entry, the icon theme and the package know the editor by.
+const QString kAppId = QStringLiteral("io.github.ridudo.RU_Ridudo");
+
+bool WriteIcons(const QString& folder) {
+    if (!IconPainter::WriteTheme(folder, kAppId))
+        return Fail(QStringLiteral("cannot write the icons under ") + folder);
+    Out() << "wrote " << folder << "/hicolor: " << kAppId << " at "
+          << IconPainter::PngSizes().size() << " sizes and as SVG" << Qt::endl;
+    return true;
+}
+
 void WritePreviews(const QString& folder, const std::vector<BlockDesign>& designs) {
     PreviewWriter::ContactSheet(designs, 4).save(folder + QStringLiteral("/blocks.png"));
     PreviewWriter::ContactSheet(designs, 1).save(folder + QStringLiteral("/blocks-1x.png"));
@@ -153,6 +167,7 @@ int main(int argc, char** argv) {
         Fail(e.Message());
         return 1;
     }
+    if (!WriteIcons(root + QStringLiteral("/icons"))) return 1;
     if (!previews.isEmpty()) WritePreviews(previews, designs);
     return 0;
 }
