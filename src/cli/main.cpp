@@ -16,14 +16,16 @@ Commands:
       Prints the map check report of each map, as the editor shows it. With
       several maps, each report stands under a line naming its file.
       Exit status: 0 when every map reports "No errors found.", 1 when any map
-      has errors, 2 when a file cannot be read or the arguments are wrong.
+      has errors or its file ended early, 2 when a file cannot be read or the
+      arguments are wrong.
   render MAP OUT [--scale full|half|quarter]
       Writes the map's picture, as the editor's picture export does: the whole
       drawing with start point numbers, at full (default), half or quarter
       scale. OUT ending in .bmp gives a Windows bitmap, .png a PNG.
   resave IN.map OUT.map
       Reads the map and writes it back through the map writer, with its checks
-      and backup rule. A refused save prints the reason and exits 1.
+      and backup rule. A refused save prints the reason and exits 1; so does a
+      map whose file ended early, which is not written.
   resave IN.sce OUT.sce [--map-dir DIR]
       Reads the scenario and writes it back through the scenario writer.
   info MAP --json
