@@ -13,6 +13,7 @@
 
 #include "AppInfo.h"
 #include "ComboCodeList.h"
+#include "DialogLayout.h"
 #include "EditorPrompt.h"
 #include "NumberText.h"
 #include "Scenarios.h"
@@ -20,17 +21,9 @@
 
 namespace {
 
-// The dialog's geometry is kept in twips, as the game's other tools lay out
-// their windows, and converted with the screen's factors.
-int PxX(int twips) {
-    return (twips + AppInfo::Twips::PerPixelX / 2) / AppInfo::Twips::PerPixelX;
-}
-int PxY(int twips) {
-    return (twips + AppInfo::Twips::PerPixelY / 2) / AppInfo::Twips::PerPixelY;
-}
-QRect Twips(int x, int y, int w, int h) {
-    return QRect(PxX(x), PxY(y), PxX(w), PxY(h));
-}
+using DialogLayout::PxX;
+using DialogLayout::PxY;
+using DialogLayout::Twips;
 
 constexpr int kFieldX = 1680;
 constexpr int kFieldWidth = 2295;

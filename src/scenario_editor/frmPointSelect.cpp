@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "AppInfo.h"
+#include "DialogLayout.h"
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
 #include "MapView.h"
@@ -52,15 +53,9 @@ constexpr double kCellCorner = 60;
 constexpr int kRangeMinimum = 1;
 constexpr int kRangeCap = 50;
 
-int PxX(int twips) {
-    return static_cast<int>(std::lround(double(twips) / AppInfo::Twips::PerPixelX));
-}
-int PxY(int twips) {
-    return static_cast<int>(std::lround(double(twips) / AppInfo::Twips::PerPixelY));
-}
-QRect PxRect(int x, int y, int w, int h) {
-    return QRect(PxX(x), PxY(y), PxX(w), PxY(h));
-}
+using DialogLayout::PxX;
+using DialogLayout::PxY;
+using DialogLayout::Twips;
 
 QLabel* MakeLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -103,38 +98,38 @@ void frmPointSelect::BuildControls() {
     auto* border = new QFrame(this);
     border->setObjectName(QStringLiteral("picFrameBorder"));
     border->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    border->setGeometry(PxRect(kFrameAt, kFrameAt, kFrameBars.frameSize, kFrameBars.frameSize));
+    border->setGeometry(Twips(kFrameAt, kFrameAt, kFrameBars.frameSize, kFrameBars.frameSize));
     mPicFrame = new MapCanvas(kFrameBars, this);
     mPicFrame->setObjectName(QStringLiteral("picFrame"));
     mPicFrame->setAccessibleName(QStringLiteral("Map"));
     mPicFrame->setGeometry(border->geometry().marginsRemoved(border->contentsMargins()));
 
     mLblPos = MakeLabel("lblPos", this);
-    mLblPos->setGeometry(PxRect(kSideLeft, kPosTop, kSideWidth, kLabelHeight));
+    mLblPos->setGeometry(Twips(kSideLeft, kPosTop, kSideWidth, kLabelHeight));
     mLblSelect = MakeLabel("lblSelect", this);
     mLblSelect->setWordWrap(true);
     mLblSelect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mLblSelect->setGeometry(PxRect(kSideLeft, kSelectTop, kSideWidth, kSelectHeight));
+    mLblSelect->setGeometry(Twips(kSideLeft, kSelectTop, kSideWidth, kSelectHeight));
 
     mSldRange = new QSlider(Qt::Horizontal, this);
     mSldRange->setObjectName(QStringLiteral("sldRange"));
     mSldRange->setAccessibleName(QStringLiteral("Range"));
     mSldRange->setTickPosition(QSlider::TicksBelow);
-    mSldRange->setGeometry(PxRect(kSideLeft, kSliderTop, kSliderWidth, kSliderHeight));
+    mSldRange->setGeometry(Twips(kSideLeft, kSliderTop, kSliderWidth, kSliderHeight));
     mSldRange->hide();
     mLblRange = MakeLabel("lblRange", this);
     mLblRange->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    mLblRange->setGeometry(PxRect(kSideLeft, kRangeTop, kSliderWidth, kLabelHeight));
+    mLblRange->setGeometry(Twips(kSideLeft, kRangeTop, kSliderWidth, kLabelHeight));
     mLblRange->hide();
 
     mCmdOk = new QPushButton(QStringLiteral("OK"), this);
     mCmdOk->setObjectName(QStringLiteral("cmdOk"));
     mCmdOk->setAutoDefault(false);
-    mCmdOk->setGeometry(PxRect(kOkLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    mCmdOk->setGeometry(Twips(kOkLeft, kButtonTop, kButtonWidth, kButtonHeight));
     mCmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mCmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     mCmdCancel->setAutoDefault(false);
-    mCmdCancel->setGeometry(PxRect(kCancelLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    mCmdCancel->setGeometry(Twips(kCancelLeft, kButtonTop, kButtonWidth, kButtonHeight));
 }
 
 MapView* frmPointSelect::picMap() const {

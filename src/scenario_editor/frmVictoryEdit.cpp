@@ -13,6 +13,7 @@
 #include "AppInfo.h"
 #include "ComboCodeList.h"
 #include "CoordinatePicker.h"
+#include "DialogLayout.h"
 #include "EditorPrompt.h"
 #include "NumberText.h"
 #include "Scenarios.h"
@@ -77,12 +78,8 @@ constexpr int kDefaultIndustry = 1;
 constexpr int kDefaultUnitType = 1;
 constexpr int kDefaultClassIndex = 3;
 
-int PxX(int twips) {
-    return static_cast<int>(std::lround(double(twips) / AppInfo::Twips::PerPixelX));
-}
-int PxY(int twips) {
-    return static_cast<int>(std::lround(double(twips) / AppInfo::Twips::PerPixelY));
-}
+using DialogLayout::PxX;
+using DialogLayout::PxY;
 
 QString TypeDescription(int k) {
     if (k < 0 || k >= frmVictoryEdit::kPanelCount) return kDescriptionStart;
