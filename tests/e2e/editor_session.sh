@@ -6,113 +6,18 @@
 # ridudo-cli and check what it holds.
 #
 # Usage: editor_session.sh RU_Ridudo ridudo-cli
-# Exit 77 (skipped) when Xvfb or xdotool is not installed.
+# Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
 set -u
 EDITOR=$1
 CLI=$2
+SHOT_PREFIX=
+# shellcheck source=session.sh
+source "$(cd "$(dirname "$0")" && pwd)/session.sh"
 
-HERE=$(cd "$(dirname "$0")" && pwd)
-A11Y="/usr/bin/python3 $HERE/a11y.py"
-
-for tool in Xvfb xdotool dbus-run-session; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: python3-pyatspi is not installed"
-    exit 77
-fi
-# The accessibility bus, which tells when a window is there, lives in a
-# session bus of our own.
-if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
-    RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
-fi
-
-WORK=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "${SHOTS:-}" ] && command -v import >/dev/null 2>&1; then
-        import -window root "$SHOTS/failure.png" 2>/dev/null && echo "screenshot: $SHOTS/failure.png"
-    fi
-    exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to fd 5.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-SHOTS=${RIDUDO_E2E_SHOTS:-}
-
-# Settings in a scratch folder; the frame opens at the top-left, 1000 x 800.
-export XDG_CONFIG_HOME="$WORK/config"
-mkdir -p "$XDG_CONFIG_HOME" "$WORK/maps"
-printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\nMap%%20Path=%s\n' "$WORK/maps" \
-    >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
-unset QT_QPA_PLATFORM
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
+mkdir -p "$WORK/maps"
+write_settings "$(printf 'Map%%20Path=%s' "$WORK/maps")"
 cd "$WORK/maps" || fail "no work folder"
-"$EDITOR" >"$WORK/editor.log" 2>&1 &
-APP_PID=$!
-
-FRAME=
-for _ in $(seq 100); do
-    FRAME=$(xdotool search --name '^Corvasso Map Editor$' 2>/dev/null | head -n1)
-    [ -n "$FRAME" ] && break
-    sleep 0.1
-done
-[ -n "$FRAME" ] || fail "the frame did not open"
-sleep 0.5
-xdotool windowfocus "$FRAME" 2>/dev/null
-sleep 0.3
-
-wait_for_window() {  # name pattern
-    for _ in $(seq 50); do
-        local id
-        id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-visible_windows() {
-    xdotool search --onlyvisible --classname RU_Ridudo 2>/dev/null | wc -l
-}
-
-# Waits until more of the program's windows are visible than given (a popup
-# menu or a dialog has opened).
-wait_for_more_windows() {  # count
-    for _ in $(seq 50); do
-        [ "$(visible_windows)" -gt "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-shot() {
-    [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png" 2>/dev/null
-    true
-}
+start_editor
 
 # File > Create > Map, then "Ok" for the preselected 128 x 128.
 xdotool key --delay 150 alt+f c m
@@ -197,14 +102,7 @@ sleep 0.5
 shot saved
 
 # File > Exit: nothing is unsaved, so the program ends and stores its place.
-xdotool windowfocus "$FRAME" 2>/dev/null
-xdotool key --delay 150 alt+f x
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
-APP_PID=
+exit_editor
 
 JSON=$("$CLI" info "$WORK/maps/e2e-town.map" --json 2>/dev/null | tr -d ' \n\r\t')
 echo "$JSON"

@@ -12,122 +12,16 @@
 set -u
 EDITOR=$1
 CLI=$2
-HERE=$(cd "$(dirname "$0")" && pwd)
-A11Y="/usr/bin/python3 $HERE/a11y.py"
+SHOT_PREFIX=scenario-
+# shellcheck source=session.sh
+source "$(cd "$(dirname "$0")" && pwd)/session.sh"
 
-for tool in Xvfb xdotool dbus-run-session; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: python3-pyatspi is not installed"
-    exit 77
-fi
-# The accessibility bus lives in a session bus of our own.
-if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
-    RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
-fi
-
-WORK=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-SHOTS=${RIDUDO_E2E_SHOTS:-}
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "$SHOTS" ] && command -v import >/dev/null 2>&1; then
-        import -window root "$SHOTS/scenario-failure.png" 2>/dev/null &&
-            echo "screenshot: $SHOTS/scenario-failure.png"
-    fi
-    $A11Y dump 2>/dev/null | head -200
-    exit 1
-}
-
-shot() {
-    [ -n "$SHOTS" ] && import -window root "$SHOTS/scenario-$1.png" 2>/dev/null
-    true
-}
-
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
-# Settings in a scratch folder: the frame at the top-left, 1000 x 800; maps
-# and scenarios in folders of their own.
-export XDG_CONFIG_HOME="$WORK/config"
-mkdir -p "$XDG_CONFIG_HOME" "$WORK/maps" "$WORK/scenarios"
+mkdir -p "$WORK/maps" "$WORK/scenarios"
 BIN_DIR=$(dirname "$EDITOR")
 cp "$BIN_DIR/Maps/NewEqualFour.map" "$BIN_DIR/Maps/Sample.sce" "$WORK/maps/"
-printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\nMap%%20Path=%s\nScenario%%20Path=%s\n' \
-    "$WORK/maps" "$WORK/scenarios" >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
-unset QT_QPA_PLATFORM
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
+write_settings "$(printf 'Map%%20Path=%s\nScenario%%20Path=%s' "$WORK/maps" "$WORK/scenarios")"
 cd "$WORK" || fail "no work folder"
-"$EDITOR" >"$WORK/editor.log" 2>&1 &
-APP_PID=$!
-
-wait_for_window() {  # name pattern
-    for _ in $(seq 80); do
-        local id
-        id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_gone() {  # name pattern
-    for _ in $(seq 80); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits until an accessible object shows and prints its centre.
-find_center() {  # name [role] [--in window]
-    for _ in $(seq 80); do
-        if $A11Y center "$@" 2>/dev/null; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-click_at() {  # x y
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool click 1
-    sleep 0.3
-}
-
-click_named() {  # name role [--in window]
-    local xy
-    xy=$(find_center "$@") || fail "nothing named '$1' ($2) to click"
-    # shellcheck disable=SC2086
-    click_at $xy
-}
-
-FRAME=$(wait_for_window '^Corvasso Map Editor$') || fail "the frame did not open"
-sleep 0.5
-xdotool windowfocus "$FRAME" 2>/dev/null
-sleep 0.3
+start_editor
 
 # File > Create > Scenario.
 xdotool key --delay 150 alt+f c s
@@ -241,14 +135,7 @@ done
 cmp "$WORK/maps/Sample.sce" "$WORK/scenarios/Sample-copy.sce" || fail "the sample changed on its way through"
 
 # File > Exit: nothing is unsaved, so the program ends without a question.
-xdotool windowfocus "$FRAME" 2>/dev/null
-xdotool key --delay 150 alt+f x
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
-APP_PID=
+exit_editor
 
 JSON=$("$CLI" scenario "$WORK/scenarios/e2e-plot.sce" --json --map-dir "$WORK/maps" 2>&1 | tr -d ' \n\r\t')
 echo "$JSON"

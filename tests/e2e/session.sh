@@ -1,0 +1,155 @@
+# What both end-to-end sessions share: sourced by editor_session.sh and
+# scenario_session.sh, after they set EDITOR, CLI and SHOT_PREFIX. Checks the
+# tools (exit 77, skipped, when one is missing), runs the session in a D-Bus
+# session of its own for the accessibility bus, starts Xvfb and offers the
+# steps a person takes: waiting for windows, finding widgets by their
+# accessible names, clicking, screenshots.
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+A11Y="/usr/bin/python3 $HERE/a11y.py"
+
+for tool in Xvfb xdotool dbus-run-session; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed"
+    exit 77
+fi
+# The accessibility bus lives in a session bus of our own.
+if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
+    RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+SHOTS=${RIDUDO_E2E_SHOTS:-}
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+shot() {  # name
+    [ -n "$SHOTS" ] && command -v import >/dev/null 2>&1 &&
+        import -window root "$SHOTS/$SHOT_PREFIX$1.png" 2>/dev/null
+    true
+}
+
+fail() {
+    echo "FAIL: $*"
+    shot failure && [ -n "$SHOTS" ] && echo "screenshot: $SHOTS/${SHOT_PREFIX}failure.png"
+    $A11Y dump 2>/dev/null | head -200
+    exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 5.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+# Settings in a scratch folder: the frame at the top-left, 1000 x 800, and
+# the settings lines given.
+write_settings() {  # extra settings lines
+    export XDG_CONFIG_HOME="$WORK/config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\n%s\n' "$1" \
+        >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
+}
+
+# Starts the editor in the current folder and waits for its frame (FRAME).
+start_editor() {
+    unset QT_QPA_PLATFORM
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    "$EDITOR" >"$WORK/editor.log" 2>&1 &
+    APP_PID=$!
+    FRAME=
+    for _ in $(seq 100); do
+        FRAME=$(xdotool search --name '^Corvasso Map Editor$' 2>/dev/null | head -n1)
+        [ -n "$FRAME" ] && break
+        sleep 0.1
+    done
+    [ -n "$FRAME" ] || fail "the frame did not open"
+    sleep 0.5
+    xdotool windowfocus "$FRAME" 2>/dev/null
+    sleep 0.3
+}
+
+# File > Exit with nothing unsaved: the program ends without a question.
+exit_editor() {
+    xdotool windowfocus "$FRAME" 2>/dev/null
+    xdotool key --delay 150 alt+f x
+    for _ in $(seq 50); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+    APP_PID=
+}
+
+wait_for_window() {  # name pattern; prints the X window id
+    for _ in $(seq 80); do
+        local id
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_gone() {  # name pattern
+    for _ in $(seq 80); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+visible_windows() {
+    xdotool search --onlyvisible --classname RU_Ridudo 2>/dev/null | wc -l
+}
+
+# Waits until more of the program's windows are visible than given (a popup
+# menu or a dialog has opened).
+wait_for_more_windows() {  # count
+    for _ in $(seq 50); do
+        [ "$(visible_windows)" -gt "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until an accessible object shows and prints its centre.
+find_center() {  # name [role] [--in window]
+    for _ in $(seq 80); do
+        if $A11Y center "$@" 2>/dev/null; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+click_at() {  # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+}
+
+click_named() {  # name role [--in window]
+    local xy
+    xy=$(find_center "$@") || fail "nothing named '$1' ($2) to click"
+    # shellcheck disable=SC2086
+    click_at $xy
+}
