@@ -19,8 +19,12 @@ void PictureWidget::Refresh() {
 void PictureWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.fillRect(r, mSurface.BackColor());
-    painter.drawImage(r.topLeft(), mSurface.Image(), r);
+    const QRect covered = r & mSurface.Image().rect();
+    // Only what the picture does not cover needs the background colour:
+    // filling the rest first would paint every pixel twice.
+    for (const QRect& part : QRegion(r) - QRegion(covered))
+        painter.fillRect(part, mSurface.BackColor());
+    if (!covered.isEmpty()) painter.drawImage(covered.topLeft(), mSurface.Image(), covered);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
