@@ -37,10 +37,12 @@ case "${1:-}" in
         install_missing
         build
         # The document libraries and the command-line tool never need
-        # QtWidgets: build them once without it.
+        # QtWidgets: build them and their tests once more without it, with
+        # AddressSanitizer and UndefinedBehaviorSanitizer.
         cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_GUI=OFF \
-            -DRIDUDO_BUILD_TESTS=OFF -DRIDUDO_BUILD_BENCH=OFF
-        cmake --build build-core -j"$(nproc)" --target ridudo-cli
+            -DRIDUDO_BUILD_BENCH=OFF -DRIDUDO_SANITIZE=ON
+        cmake --build build-core -j"$(nproc)"
+        (cd build-core && ctest --output-on-failure -j"$(nproc)")
         cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
     *)
