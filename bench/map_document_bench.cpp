@@ -177,6 +177,27 @@ void CheckMap(benchmark::State& state, const MapCase& c) {
     SetCounters(state, *map);
 }
 
+// The check's report and its uncapped list of problems from one pass.
+void RunCheck(benchmark::State& state, const MapCase& c) {
+    auto map = LoadMap(c);
+    if (!map->RunCheck().problems.isEmpty()) state.SkipWithError("the benchmark map is not clean");
+    for (auto _ : state) benchmark::DoNotOptimize(map->RunCheck());
+    SetCounters(state, *map);
+}
+
+// The worst list: an empty 200 x 200 map, every cell a hole (40,000 problems).
+void RunCheck_AllHoles(benchmark::State& state) {
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    qsizetype problems = 0;
+    for (auto _ : state) {
+        VX_Map::CheckResult result = map->RunCheck();
+        problems = result.problems.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["problems"] = double(problems);
+}
+
 void FloodFill(benchmark::State& state, const MapCase& c) {
     std::unique_ptr<VX_Map> map;
     for (auto _ : state) {
@@ -244,6 +265,7 @@ void RegisterAll() {
         {"ReadFile", ReadFile},
         {"SaveFile", SaveFile},
         {"CheckMap", CheckMap},
+        {"RunCheck", RunCheck},
         {"FloodFill", FloodFill},
         {"GetBlock", GetBlock},
         {"Draw2d", Draw2d},
@@ -256,6 +278,7 @@ void RegisterAll() {
             benchmark::RegisterBenchmark(full.c_str(), body, c)->UseRealTime();
         }
     }
+    benchmark::RegisterBenchmark("RunCheck/empty_all_holes", RunCheck_AllHoles)->UseRealTime();
 }
 
 }  // namespace

@@ -17,8 +17,12 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
             onlyOperands = true;
         } else if (!onlyOperands && (a == QLatin1String("--help") || a == QLatin1String("-h"))) {
             args.help = true;
+        } else if (!onlyOperands && (a == QLatin1String("--version") || a == QLatin1String("-v"))) {
+            args.version = true;
         } else if (!onlyOperands && a == QLatin1String("--json")) {
             args.json = true;
+        } else if (!onlyOperands && a == QLatin1String("--marked")) {
+            args.marked = true;
         } else if (!onlyOperands && a == QLatin1String("--data-dir")) {
             takeValue(i, args.dataDir);
         } else if (!onlyOperands && a == QLatin1String("--map-dir")) {

@@ -12,8 +12,10 @@ struct CliArgs {
     QString mapDir;   // --map-dir DIR
     QString scale;    // --scale full|half|quarter
     bool json = false;
+    bool marked = false;  // --marked: render draws the check's problems
     bool help = false;
-    QString error;  // set when the arguments cannot be understood
+    bool version = false;  // --version
+    QString error;         // set when the arguments cannot be understood
 
     static CliArgs Parse(const QStringList& arguments);
 };

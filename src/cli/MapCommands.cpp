@@ -2,13 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QPainter>
 #include <memory>
 
 #include "AppInfo.h"
+#include "JsonWriter.h"
+#include "MapCheckPass.h"
 #include "MapPicture.h"
+#include "ProblemMarks.h"
 #include "StderrPrompt.h"
 #include "VX_Map.h"
 
@@ -76,6 +77,91 @@ bool NeedOperands(const CliArgs& args, int count, QTextStream& err) {
     return false;
 }
 
+// The check report of a map line by line, with plain newlines: the lines
+// go out as they are found, so that a map of a million invalid blocks is never
+// held as one text. pieces receives the text piece by piece; the result tells
+// whether the map had no errors.
+bool StreamReport(const VX_Map& map, const std::function<void(const QString&)>& pieces) {
+    bool any = false;
+    MapCheckPass(
+        map,
+        [&](const QString& line) {
+            if (!any) pieces(MapCheckPass::Heading());
+            any = true;
+            pieces(QStringLiteral("\n"));
+            pieces(line);
+        },
+        nullptr)
+        .Run();
+    if (!any) pieces(MapCheckPass::NoErrors());
+    return !any;
+}
+
+// A problem as a JSON object: cells [x, y, width, height] or null, the file,
+// the kind's name and the report line.
+void WriteProblem(JsonWriter& json, const QString& path, const MapProblem& p) {
+    json.BeginObject();
+    json.Key(QLatin1StringView("cells"));
+    if (p.cells.isNull()) {
+        json.Null();
+    } else {
+        json.BeginArray();
+        json.Int(p.cells.x());
+        json.Int(p.cells.y());
+        json.Int(p.cells.width());
+        json.Int(p.cells.height());
+        json.EndArray();
+    }
+    json.Key(QLatin1StringView("file"));
+    json.String(path);
+    json.Key(QLatin1StringView("kind"));
+    json.String(MapProblem::KindName(p.kind));
+    json.Key(QLatin1StringView("text"));
+    json.String(p.text);
+    json.EndObject();
+}
+
+// check --json: one array of the problems of all the maps.
+int CheckJson(const CliArgs& args, QTextStream& out, QTextStream& err) {
+    StderrPrompt prompt(err);
+    int status = kOk;
+    JsonWriter json(out);
+    json.BeginArray();
+    for (const QString& path : args.operands) {
+        bool wholeFile = false;
+        auto map = LoadMap(args, path, prompt, err, &wholeFile);
+        if (!map) {
+            status = kUsage;
+            continue;
+        }
+        bool clean = wholeFile;
+        map->ForEachProblem([&](const MapProblem& p) {
+            clean = false;
+            WriteProblem(json, path, p);
+        });
+        if (!clean && status == kOk) status = kFailed;
+    }
+    json.EndArray();
+    json.Finish();
+    return status;
+}
+
+// Paints the check's problems over the picture, at the picture's scale.
+void MarkProblems(QImage& picture, const VX_Map& map, int divisor) {
+    QPainter painter(&picture);
+    // One problem at a time, as the check finds them: a damaged map can have
+    // a million. Holes in a pass of their own, first, so that their tint
+    // does not cover the other marks.
+    const double scale = 1.0 / divisor;
+    for (const bool holes : {true, false}) {
+        map.ForEachProblem([&](const MapProblem& p) {
+            if ((p.kind == MapProblem::Kind::Hole) == holes) {
+                ProblemMarks::PaintProblem(painter, map, p, scale, false);
+            }
+        });
+    }
+}
+
 }  // namespace
 
 int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
@@ -83,6 +169,7 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
         err << "ridudo-cli: check needs at least one map; see ridudo-cli --help\n";
         return kUsage;
     }
+    if (args.json) return CheckJson(args, out, err);
     StderrPrompt prompt(err);
     int status = kOk;
     const bool several = args.operands.size() > 1;
@@ -93,12 +180,12 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
             status = kUsage;
             continue;
         }
-        const QString report = map->CheckMap();
         if (several) out << "==> " << path << " <==\n";
-        out << PlainLines(report) << '\n';
+        const bool noErrors = StreamReport(*map, [&](const QString& piece) { out << piece; });
+        out << '\n';
         out.flush();
         // A clean report of part of a map is no clean map.
-        const bool clean = wholeFile && report == QLatin1String("No errors found.");
+        const bool clean = wholeFile && noErrors;
         if (!clean && status == kOk) status = kFailed;
     }
     return status;
@@ -125,7 +212,8 @@ int Render(const CliArgs& args, QTextStream&, QTextStream& err) {
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
     if (!map) return kUsage;
-    const QImage picture = MapPicture::Scaled(MapPicture::Full(*map), divisor);
+    QImage picture = MapPicture::Scaled(MapPicture::Full(*map), divisor);
+    if (args.marked) MarkProblems(picture, *map, divisor);
     QString errorText;
     if (!MapPicture::Save(picture, target, errorText)) {
         err << "ridudo-cli: cannot write " << target << ": " << errorText << '\n';
@@ -154,23 +242,41 @@ int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
     if (!map) return kUsage;
-    QJsonArray blocks;
+    // Keys in the order QJsonObject keeps them (sorted), as earlier versions
+    // wrote them.
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key(QLatin1StringView("blocks"));
+    json.BeginArray();
     map->BlockList().ForEach([&](const Block& b) {
-        blocks.append(QJsonArray{b.X, b.Y, b.Block_Type});
+        json.BeginArray();
+        json.Int(b.X);
+        json.Int(b.Y);
+        json.Int(b.Block_Type);
+        json.EndArray();
     });
-    QJsonArray startPoints;
+    json.EndArray();
+    json.Key(QLatin1StringView("check"));
+    json.BeginString();
+    StreamReport(*map, [&](const QString& piece) { json.StringPiece(piece); });
+    json.EndString();
+    json.Key(QLatin1StringView("startPoints"));
+    json.BeginArray();
     map->StartPointList().ForEach([&](const Start_Point& s) {
-        startPoints.append(QJsonArray{s.X, s.Y});
+        json.BeginArray();
+        json.Int(s.X);
+        json.Int(s.Y);
+        json.EndArray();
     });
-    QJsonObject info{
-        {QStringLiteral("version"), map->Version()},
-        {QStringLiteral("xSize"), map->X_Size()},
-        {QStringLiteral("ySize"), map->Y_Size()},
-        {QStringLiteral("blocks"), blocks},
-        {QStringLiteral("startPoints"), startPoints},
-        {QStringLiteral("check"), PlainLines(map->CheckMap())},
-    };
-    out << QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented));
+    json.EndArray();
+    json.Key(QLatin1StringView("version"));
+    json.Int(map->Version());
+    json.Key(QLatin1StringView("xSize"));
+    json.Int(map->X_Size());
+    json.Key(QLatin1StringView("ySize"));
+    json.Int(map->Y_Size());
+    json.EndObject();
+    json.Finish();
     return kOk;
 }
 

@@ -1,12 +1,10 @@
 #include "ScenarioCommands.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <memory>
 
 #include "AppInfo.h"
+#include "JsonWriter.h"
 #include "StderrPrompt.h"
 #include "VX_Scenario.h"
 
@@ -16,87 +14,145 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 
+// Keys are written in the order QJsonObject keeps them (sorted), so the text
+// is the one earlier versions built as a whole document.
+using Key = QLatin1StringView;
+
 // A file line without its CR LF; null when the line cannot be formed.
-QJsonValue EntryValue(const QString& entry) {
-    if (entry.isEmpty()) return QJsonValue::Null;
-    QString line = entry;
+void WriteEntry(JsonWriter& json, const QString& entry) {
+    if (entry.isEmpty()) {
+        json.Null();
+        return;
+    }
+    QStringView line(entry);
     if (line.endsWith(QLatin1String("\r\n"))) line.chop(2);
-    return line;
+    json.String(line);
 }
 
-QJsonArray Players(const VX_Scenario& doc) {
-    QJsonArray players;
+void WritePlayers(JsonWriter& json, const VX_Scenario& doc) {
+    json.BeginArray();
     for (const auto& p : doc.Players) {
-        QJsonArray bribes;
-        for (int i = 0; i < cPlayer::kBribeCount; ++i) bribes.append(p->BribeInfo(i));
-        players.append(QJsonObject{{"pid", p->PID},
-                                   {"name", p->PlayerName},
-                                   {"type", p->PlayerType},
-                                   {"title", p->Title()},
-                                   {"hq", p->HQ},
-                                   {"ally", p->Ally},
-                                   {"bribes", bribes}});
+        json.BeginObject();
+        json.Key(Key("ally"));
+        json.Int(p->Ally);
+        json.Key(Key("bribes"));
+        json.BeginArray();
+        for (int i = 0; i < cPlayer::kBribeCount; ++i) json.Int(p->BribeInfo(i));
+        json.EndArray();
+        json.Key(Key("hq"));
+        json.Bool(p->HQ);
+        json.Key(Key("name"));
+        json.String(p->PlayerName);
+        json.Key(Key("pid"));
+        json.Int(p->PID);
+        json.Key(Key("title"));
+        json.String(p->Title());
+        json.Key(Key("type"));
+        json.Int(p->PlayerType);
+        json.EndObject();
     }
-    return players;
+    json.EndArray();
 }
 
-QJsonArray Conditions(const VX_Scenario& doc) {
-    QJsonArray conditions;
+void WriteConditions(JsonWriter& json, const VX_Scenario& doc) {
+    json.BeginArray();
     for (const auto& c : doc.Conditions) {
-        QJsonArray parms;
+        json.BeginObject();
+        json.Key(Key("entry"));
+        WriteEntry(json, c->Entry());
+        json.Key(Key("parms"));
+        json.BeginArray();
         for (int i = 0; i < cCondition::ParmCount(c->VictoryType); ++i) {
-            std::optional<double> value = c->Parms(i);
-            parms.append(value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
+            const std::optional<double> value = c->Parms(i);
+            if (value) {
+                json.Double(*value);
+            } else {
+                json.Null();
+            }
         }
-        conditions.append(QJsonObject{{"sequenceId", c->SequenceID},
-                                      {"type", c->VictoryType},
-                                      {"pid", c->PID},
-                                      {"playerName", c->PlayerName},
-                                      {"parms", parms},
-                                      {"victoryText", c->VictoryText()},
-                                      {"entry", EntryValue(c->Entry())}});
+        json.EndArray();
+        json.Key(Key("pid"));
+        json.Int(c->PID);
+        json.Key(Key("playerName"));
+        json.String(c->PlayerName);
+        json.Key(Key("sequenceId"));
+        json.Int(c->SequenceID);
+        json.Key(Key("type"));
+        json.Int(c->VictoryType);
+        json.Key(Key("victoryText"));
+        json.String(c->VictoryText());
+        json.EndObject();
     }
-    return conditions;
+    json.EndArray();
 }
 
-QJsonArray Units(const VX_Scenario& doc) {
-    QJsonArray units;
+void WriteUnits(JsonWriter& json, const VX_Scenario& doc) {
+    json.BeginArray();
     for (const auto& u : doc.Units) {
-        units.append(QJsonObject{{"type", u->UnitType},
-                                 {"owner", u->Owner},
-                                 {"x", u->X},
-                                 {"y", u->Y},
-                                 {"salary", u->Salary},
-                                 {"stationary", u->Stationary},
-                                 {"name", u->UnitName},
-                                 {"entry", EntryValue(u->Entry())}});
+        json.BeginObject();
+        json.Key(Key("entry"));
+        WriteEntry(json, u->Entry());
+        json.Key(Key("name"));
+        json.String(u->UnitName);
+        json.Key(Key("owner"));
+        json.Int(u->Owner);
+        json.Key(Key("salary"));
+        json.Bool(u->Salary);
+        json.Key(Key("stationary"));
+        json.Bool(u->Stationary);
+        json.Key(Key("type"));
+        json.Int(u->UnitType);
+        json.Key(Key("x"));
+        json.Int(u->X);
+        json.Key(Key("y"));
+        json.Int(u->Y);
+        json.EndObject();
     }
-    return units;
+    json.EndArray();
 }
 
-QJsonObject MapObject(const VX_Scenario& doc) {
+void WriteMap(JsonWriter& json, const VX_Scenario& doc) {
     const VX_Map* map = doc.Map();
     const bool loaded = doc.MapLoadResult() == VX_Scenario::MapLoad::Read ||
                         doc.MapLoadResult() == VX_Scenario::MapLoad::Truncated;
-    return QJsonObject{{"loaded", loaded && map != nullptr},
-                       {"xSize", map ? map->X_Size() : 0},
-                       {"ySize", map ? map->Y_Size() : 0},
-                       {"startPoints", map ? map->NumStartPoints() : 0}};
+    json.BeginObject();
+    json.Key(Key("loaded"));
+    json.Bool(loaded && map != nullptr);
+    json.Key(Key("startPoints"));
+    json.Int(map ? map->NumStartPoints() : 0);
+    json.Key(Key("xSize"));
+    json.Int(map ? map->X_Size() : 0);
+    json.Key(Key("ySize"));
+    json.Int(map ? map->Y_Size() : 0);
+    json.EndObject();
 }
 
-QJsonObject Document(const VX_Scenario& doc) {
-    QJsonArray texts;
-    for (int i = 0; i < VX_Scenario::kTextCount; ++i) texts.append(doc.MapText(i));
-    return QJsonObject{{"fileName", doc.FileName},
-                       {"scenarioName", doc.ScenarioName},
-                       {"mapName", doc.MapName},
-                       {"startFunds", doc.StartFunds()},
-                       {"randomStart", doc.RandomStart},
-                       {"texts", texts},
-                       {"players", Players(doc)},
-                       {"conditions", Conditions(doc)},
-                       {"units", Units(doc)},
-                       {"map", MapObject(doc)}};
+void WriteDocument(JsonWriter& json, const VX_Scenario& doc) {
+    json.BeginObject();
+    json.Key(Key("conditions"));
+    WriteConditions(json, doc);
+    json.Key(Key("fileName"));
+    json.String(doc.FileName);
+    json.Key(Key("map"));
+    WriteMap(json, doc);
+    json.Key(Key("mapName"));
+    json.String(doc.MapName);
+    json.Key(Key("players"));
+    WritePlayers(json, doc);
+    json.Key(Key("randomStart"));
+    json.Bool(doc.RandomStart);
+    json.Key(Key("scenarioName"));
+    json.String(doc.ScenarioName);
+    json.Key(Key("startFunds"));
+    json.Int(doc.StartFunds());
+    json.Key(Key("texts"));
+    json.BeginArray();
+    for (int i = 0; i < VX_Scenario::kTextCount; ++i) json.String(doc.MapText(i));
+    json.EndArray();
+    json.Key(Key("units"));
+    WriteUnits(json, doc);
+    json.EndObject();
+    json.Finish();
 }
 
 // Reads the scenario as the editor would, its map from mapDir (default: the
@@ -131,7 +187,8 @@ int Json(const QString& scenarioFile, const QString& mapDir, const QString& data
     StderrPrompt prompt(err);
     auto doc = Load(scenarioFile, mapDir, dataDir, prompt, err);
     if (!doc) return kFailed;
-    out << QJsonDocument(Document(*doc)).toJson(QJsonDocument::Indented);
+    JsonWriter json(out);
+    WriteDocument(json, *doc);
     return kOk;
 }
 

@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "AppInfo.h"
 #include "CliArgs.h"
 #include "MapCommands.h"
 #include "ScenarioCommands.h"
@@ -12,16 +13,30 @@ namespace {
 const char kHelp[] = R"(Usage: ridudo-cli [--data-dir DIR] COMMAND ...
 
 Commands:
-  check MAP...
+  check [--json] MAP...
       Prints the map check report of each map, as the editor shows it. With
       several maps, each report stands under a line naming its file.
+      With --json: every problem of every map instead, with no cap, as one
+      JSON array of objects with the keys
+        cells  [x, y, width, height] in map columns and rows: the block's
+               whole footprint (which may reach outside the map), the start
+               point's or the hole's cell; null for invalid-size and
+               start-point-count
+        file   the MAP as given
+        kind   invalid-size, invalid-block, overlap, invalid-start-point,
+               start-point-count or hole
+        text   the line of the report, e.g. "Hole in map @3,4"
       Exit status: 0 when every map reports "No errors found.", 1 when any map
       has errors or its file ended early, 2 when a file cannot be read or the
       arguments are wrong.
-  render MAP OUT [--scale full|half|quarter]
+  render MAP OUT [--scale full|half|quarter] [--marked]
       Writes the map's picture, as the editor's picture export does: the whole
       drawing with start point numbers, at full (default), half or quarter
-      scale. OUT ending in .bmp gives a Windows bitmap, .png a PNG.
+      scale. OUT ending in .bmp gives a Windows bitmap, .png a PNG. With
+      --marked, the check's problems are drawn over it: holes tinted red,
+      invalid blocks outlined orange, overlapping blocks magenta, forbidden
+      start points ringed blue, and a frame round the map for a wrong number
+      of start points (light blue) or an invalid size (dark red).
   resave IN.map OUT.map
       Reads the map and writes it back through the map writer, with its checks
       and backup rule. A refused save prints the reason and exits 1; so does a
@@ -39,6 +54,7 @@ Options:
   --data-dir DIR   read the block catalogue RU_RIDUDO.DAT and its pictures from
                    DIR instead of the program's own DATA folder
   --help           this text
+  --version        the program's name and version
 
 Messages that the editor would show in a box go to standard error.
 )";
@@ -51,7 +67,9 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
     }
 }
 
-bool IsScenario(const QString& path) { return path.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive); }
+bool IsScenario(const QString& path) {
+    return path.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive);
+}
 
 int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (!args.error.isEmpty()) {
@@ -60,6 +78,10 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     }
     if (args.help) {
         out << kHelp;
+        return 0;
+    }
+    if (args.version) {
+        out << "ridudo-cli " << AppInfo::kVersion << "\n";
         return 0;
     }
     const QString& c = args.command;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "SafeFile.h"
+
 namespace AppInfo {
 
 int Twips::PerPixelX = 15;
@@ -43,7 +45,7 @@ bool IsPathSeparator(QChar c) {
 }
 
 QString BackupName(const QString& path) {
-    return path.left(qMax<qsizetype>(0, path.size() - 3)) + QStringLiteral("bak");
+    return SafeFile::BackupName(path);
 }
 
 }  // namespace AppInfo

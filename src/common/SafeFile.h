@@ -5,9 +5,10 @@
 
 // Reading and writing the program's files safely, one way for every format:
 // reads take plain files only and stop at a size limit; writes keep a
-// one-time backup and go through a temporary file renamed into place, so a
-// failure leaves the old file as it was. Failures carry the numbers the
-// game's file errors have and the system's reason.
+// one-time backup beside the file and go through a temporary file renamed
+// into place, so a failure leaves the old file as it was, except where that
+// would cost the file its hard links or its owner (see WriteMode). Failures
+// carry the numbers the game's file errors have and the system's reason.
 namespace SafeFile {
 
 // File error numbers.
@@ -23,10 +24,31 @@ struct Failure {
     bool failed() const { return number != 0; }
 };
 
-// Copies the file to its backup name (last three characters "bak") when it
-// exists and no backup does yet.
+// The backup name of a file, always in the file's own folder: the file
+// name's last three characters replaced by "bak" (city.map gives city.bak),
+// or, for a name of fewer than four characters, the name followed by ".bak"
+// (m gives m.bak), so that the backup never eats into the folder's name.
+QString BackupName(const QString& path);
+
+// Copies the file to its BackupName when it exists and no backup does yet.
 Failure KeepBackup(const QString& path);
-// Writes the bytes whole or not at all.
+
+// How Write puts the new bytes in place of an existing file.
+enum class WriteMode {
+    // A temporary file renamed over the old one: whole or not at all.
+    Replace,
+    // The old file itself truncated and written: keeps its other names (hard
+    // links) and its owner, which a renamed file would lose.
+    InPlace,
+};
+// The mode for a target: in place when it exists and has more than one name
+// (links) or belongs to another user (owner) than the one saving (user).
+WriteMode ChooseWriteMode(bool exists, quint64 links, uint owner, uint user);
+
+// Writes the bytes, in the mode ChooseWriteMode gives for the file as it is
+// now. Replacing writes whole or not at all; where the folder may not be
+// written to, an existing writable file is written in place all the same.
+// Where the folder is why the file cannot be written, the reason names it.
 Failure Write(const QString& path, const QByteArray& bytes);
 
 // Reads a whole plain file of at most maxSize bytes. A missing file is

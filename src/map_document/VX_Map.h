@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "BlockInfo.h"
 #include "Blocks.h"
 #include "CoverageIndex.h"
+#include "FileStamp.h"
+#include "MapProblem.h"
 #include "Prompt.h"
 #include "Start_Points.h"
 
@@ -91,8 +94,24 @@ public:
     ReadResult ReadFile(const QString& FilePath = QString());
     // The map file's text exactly as SaveFile writes it.
     QByteArray FileText() const;
+    // The file as it was when this map last read or wrote it; a default
+    // stamp when it never did.
+    FileStamp SavedStamp() const { return mSavedStamp; }
 
     // Checks and bulk edits.
+    // The check's two answers from one pass: the report text as CheckMap gives
+    // it, and every problem found, without the report's cap.
+    struct CheckResult {
+        QString report;
+        QList<MapProblem> problems;
+    };
+    // No busy pointer: the editor may ask after every edit.
+    CheckResult RunCheck() const;
+    QList<MapProblem> Problems() const;
+    // Hands each problem to sink as the check finds it, in report order,
+    // building neither the report nor the list: for maps too large to hold them.
+    void ForEachProblem(const std::function<void(const MapProblem&)>& sink) const;
+    // The report, with the busy pointer.
     QString CheckMap() const;
     bool FloodFill(int nBlockType);
     void ZapBlocks(int nBlockType);
@@ -129,6 +148,7 @@ private:
     void NotifyChanged();
 
     QString mFileName;
+    FileStamp mSavedStamp;
     int16_t mVersion = 0;
     int16_t mX_Size = 0;
     int16_t mY_Size = 0;

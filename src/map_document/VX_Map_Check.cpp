@@ -3,93 +3,50 @@
 
 #include "AppInfo.h"
 #include "MapChangeScope.h"
+#include "MapCheckPass.h"
 #include "VX_Map.h"
 
 namespace {
-
-constexpr int kCap = 16;  // counted messages after which the scans stop
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool SizeInRange(int x, int y) {
     return x >= 0 && y >= 0 && x <= VX_Map::kMaxSide && y <= VX_Map::kMaxSide;
 }
 
-QString At(int x, int y) {
-    return QString::number(x) + QLatin1Char(',') + QString::number(y);
+// Collects the report's lines, each after CR LF.
+MapCheckPass::LineSink LineAppender(QString& lines) {
+    return [&lines](const QString& line) {
+        lines.append(QLatin1String("\r\n"));
+        lines.append(line);
+    };
 }
 
 }  // namespace
 
+VX_Map::CheckResult VX_Map::RunCheck() const {
+    CheckResult result;
+    QString lines;
+    MapCheckPass(*this, LineAppender(lines), [&](MapProblem&& p) {
+        result.problems.append(std::move(p));
+    }).Run();
+    result.report = MapCheckPass::Report(lines);
+    return result;
+}
+
+QList<MapProblem> VX_Map::Problems() const {
+    QList<MapProblem> problems;
+    MapCheckPass(*this, nullptr, [&](MapProblem&& p) { problems.append(std::move(p)); }).Run();
+    return problems;
+}
+
+void VX_Map::ForEachProblem(const std::function<void(const MapProblem&)>& sink) const {
+    MapCheckPass(*this, nullptr, [&sink](MapProblem&& p) { sink(p); }).Run();
+}
+
 QString VX_Map::CheckMap() const {
     BusyGuard busy(*mPrompt);
-    QString messages;
-    auto add = [&](const QString& text) { messages += kCrLf + text; };
-    const int xs = mX_Size;
-    const int ys = mY_Size;
-    const bool gridded = SizeInRange(xs, ys);
-    int counted = 0;
-    if (!gridded) {
-        // A size only a damaged file can give; the grid scans would be meaningless.
-        add(QStringLiteral("Invalid map size (%1x%2)").arg(xs).arg(ys));
-    } else {
-        // Each cell holds the 1-based position of the first block covering it.
-        std::vector<int32_t> grid(static_cast<size_t>(xs) * ys, 0);
-        std::vector<std::pair<int, int>> corners;
-        corners.reserve(static_cast<size_t>(mBlocks.Count()));
-        bool stopped = false;
-        mBlocks.ForEach([&](const Block& b) {
-            if (stopped || counted > kCap) {
-                stopped = true;
-                return;
-            }
-            corners.emplace_back(b.X, b.Y);
-            const int i = static_cast<int>(corners.size());
-            const int w = mCatalogue.X_Size(b.Block_Type);
-            const int h = mCatalogue.Y_Size(b.Block_Type);
-            // A top-left cell left of or above the map is as wrong as a far
-            // edge past it (only a file can bring either in).
-            if (b.X < 0 || b.Y < 0 || b.X + w > xs || b.Y + h > ys) {
-                add(QStringLiteral("Invalid block @") + At(b.X, b.Y));
-            }
-            bool reported = false;
-            for (int x = std::max<int>(b.X, 0); x < std::min(b.X + w, xs); ++x) {
-                for (int y = std::max<int>(b.Y, 0); y < std::min(b.Y + h, ys); ++y) {
-                    int32_t& cell = grid[static_cast<size_t>(y) * xs + x];
-                    if (cell == 0) {
-                        cell = i;
-                    } else if (cell != i && !reported) {
-                        reported = true;
-                        const auto& other = corners[static_cast<size_t>(cell - 1)];
-                        add(QStringLiteral("Block @") + At(b.X, b.Y) +
-                            QStringLiteral(" overlaps block @") + At(other.first, other.second));
-                        ++counted;
-                    }
-                }
-            }
-        });
-        if (counted <= kCap) {
-            mStartPoints.ForEach([&](const Start_Point& s) {
-                if (!CheckStartPoint(s.X, s.Y)) {
-                    add(QStringLiteral("Invalid start point @") + At(s.X, s.Y));
-                }
-            });
-        }
-        const int n = mStartPoints.Count();
-        if (n < 2 || n > 16) add(QStringLiteral("Invalid number of start points (%1)").arg(n));
-        for (int y = 0; y < ys && counted <= kCap; ++y) {
-            for (int x = 0; x < xs && counted <= kCap; ++x) {
-                if (grid[static_cast<size_t>(y) * xs + x] == 0) {
-                    add(QStringLiteral("Hole in map @") + At(x, y));
-                    ++counted;
-                }
-            }
-        }
-        return messages.isEmpty() ? QStringLiteral("No errors found.")
-                                  : QStringLiteral("Errors found:") + messages;
-    }
-    const int n = mStartPoints.Count();
-    if (n < 2 || n > 16) add(QStringLiteral("Invalid number of start points (%1)").arg(n));
-    return QStringLiteral("Errors found:") + messages;
+    QString lines;
+    MapCheckPass(*this, LineAppender(lines), nullptr).Run();
+    return MapCheckPass::Report(lines);
 }
 
 bool VX_Map::FloodFill(int nBlockType) {

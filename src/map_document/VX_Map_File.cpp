@@ -202,7 +202,12 @@ bool VX_Map::SaveFile(const QString& sFile) {
             NumberText::LeadingInt16(QStringView(mCatalogue.Version()).mid(3));
         if (catalogueVersion > mVersion) mVersion = catalogueVersion;
         const SafeFile::Failure written = SafeFile::Write(path, FileText());
-        if (written.failed()) failure = written;
+        if (written.failed()) {
+            failure = written;
+        } else {
+            // What is on disk now is this map, even when no backup was made.
+            mSavedStamp = FileStamp::Of(path);
+        }
         number = failure.number;
         description = failure.reason;
         // Only a written map starts a new journal: after a refused or failed
@@ -231,6 +236,9 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
     mStartPoints.Clear();
     mFileName = path;
     NotifyChanged();
+    // Taken before reading: a change while the file is read shows up later as
+    // a change made by another program.
+    mSavedStamp = FileStamp::Of(path);
     TextLines lines;
     if (!lines.Load(path)) {
         mPrompt->Message(UnreadableMessage(), AppInfo::kTitle);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BlockInfo.h"
+#include "FileStamp.h"
 #include "ScenarioError.h"
 #include "VX_Map.h"
 #include "cConditions.h"
@@ -74,6 +75,9 @@ public:
     void SaveScenario(const QString& sFile);
     // The text SaveScenario writes.
     QByteArray FileText() const;
+    // The scenario file as it was when this document last read or wrote it;
+    // a default stamp when it never did.
+    FileStamp SavedStamp() const { return mSavedStamp; }
 
     // Comment line the writer ends the file with.
     static QByteArray CommentLine();
@@ -88,4 +92,5 @@ private:
     int32_t mStartFunds = 200000;
     std::array<QString, kTextCount> mTexts;
     MapLoad mMapLoad = MapLoad::NotRead;
+    FileStamp mSavedStamp;
 };

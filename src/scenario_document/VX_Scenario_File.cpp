@@ -284,6 +284,9 @@ void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder) {
         throw ScenarioError(ScenarioError::kFileAccess,
                             QStringLiteral("Path/File access error: not a plain file"));
     }
+    // Taken before reading: a change while the file is read shows up later as
+    // a change made by another program.
+    mSavedStamp = FileStamp::Of(FilePath);
     QByteArray text;
     const SafeFile::Failure failure = SafeFile::Read(FilePath, kMaxFileSize, text);
     if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
@@ -373,8 +376,10 @@ void VX_Scenario::SaveScenario(const QString& sFile) {
     // Keep the oldest version this editor overwrote. A failed copy does not
     // stop the save.
     SafeFile::KeepBackup(sFile);
-    // A failure leaves the old file as it was.
+    // A failure leaves the old file as it was (a file with other links or
+    // another owner is written in place; the backup above keeps it then).
     const SafeFile::Failure failure = SafeFile::Write(sFile, text);
     if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
+    mSavedStamp = FileStamp::Of(sFile);
     Saved = true;
 }

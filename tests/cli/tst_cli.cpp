@@ -46,6 +46,17 @@ QByteArray TiledMap(int startPoints = 2, bool hole = false) {
     return Crlf(lines);
 }
 
+// The hole problems of the cells (0..w-1, 0..h-1) of a map, row by row.
+QStringList Holes(const QString& file, int w, int h) {
+    QStringList holes;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            holes << QStringLiteral("%1 hole %2,%3,1,1 Hole in map @%2,%3").arg(file).arg(x).arg(y);
+        }
+    }
+    return holes;
+}
+
 }  // namespace
 
 class TestCli : public QObject {
@@ -92,6 +103,20 @@ private slots:
               Crlf({"' test catalogue", "VER 3", "12S,4,4,0102,B12.BMP", "34,4,4,,B34.BMP"}));
         Write("good.map", TiledMap());
         Write("bad.map", TiledMap(1, true));
+        Write("empty.map", Crlf({"VER03", "XDIM 32", "YDIM 32", "BLOCKS", "  -1  -1  -1",
+                                 "STARTPOINTS", "  -1  -1"}));
+        // The bottom-right block of a tiled map, and one reaching past both edges.
+        QByteArray edge = TiledMap();
+        edge.replace("  28  28  12\r\n", "  28  28  12\r\n  30  30  12\r\n");
+        Write("edge.map", edge);
+        // Quotes, backslashes, tabs, a control character and Latin-1 letters in
+        // the texts; numbers that JSON writes in several forms.
+        Write("odd.sce",
+              "VOD_VER10\r\n\r\nFUNDS 250000\r\nMAP good.map\r\nRANDOM 1\r\n\r\n"
+              "PLAYER 1 0 1 Vinnie \"The\" \\ b\xe9\x01\r\nPLAYER 2 4 0\r\nALLIANCE 2 1\r\n"
+              "VCOND 1 1 1000000.5\r\nVCOND 2 1 1e20 3.25\r\n"
+              "UNIT 12 1 17 15 0 1 N\xe4me\r\n\r\nSCENARIONAME {Odd \\ \"name\" \xa9}\r\n"
+              "STORYTEXT {line1\r\nline2\t}\r\n");
         // Whole but for the start point terminator and the comment line.
         const QByteArray tiled = TiledMap();
         Write("short.map", tiled.left(tiled.lastIndexOf("  -1  -1\r\n")));
@@ -144,6 +169,100 @@ private slots:
         QVERIFY2(r.err.contains(QString(err).replace("%1", mDir.path())), qPrintable(r.err));
     }
 
+    void checkJson_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("problems");  // "file kind x,y,w,h text" ("-": no cells)
+        QTest::newRow("clean map") << QStringList{"good.map"} << 0 << QStringList{};
+        QTest::newRow("map with errors")
+            << QStringList{"bad.map"} << 1
+            << QStringList{"bad.map invalid-start-point 1,2,1,1 Invalid start point @1,2",
+                           "bad.map start-point-count - Invalid number of start points (1)"} +
+                   Holes("bad.map", 4, 4);
+        QTest::newRow("several maps")
+            << QStringList{"good.map", "bad.map", "good.map"} << 1
+            << QStringList{"bad.map invalid-start-point 1,2,1,1 Invalid start point @1,2",
+                           "bad.map start-point-count - Invalid number of start points (1)"} +
+                   Holes("bad.map", 4, 4);
+        // No cap: all 1,024 holes of an empty map.
+        QTest::newRow("empty map")
+            << QStringList{"empty.map"} << 1
+            << QStringList{"empty.map start-point-count - Invalid number of start points (0)"} +
+                   Holes("empty.map", 32, 32);
+        QTest::newRow("block past the edge")
+            << QStringList{"edge.map"} << 1
+            << QStringList{"edge.map invalid-block 30,30,4,4 Invalid block @30,30",
+                           "edge.map overlap 30,30,4,4 Block @30,30 overlaps block @28,28"};
+        QTest::newRow("missing file among others")
+            << QStringList{"none.map", "good.map"} << 2 << QStringList{};
+        QTest::newRow("map that ended early") << QStringList{"short.map"} << 1 << QStringList{};
+    }
+
+    // check --json: one array of every problem, as a document Qt would write.
+    void checkJson() {
+        QFETCH(QStringList, files);
+        QFETCH(int, status);
+        QFETCH(QStringList, problems);
+        QStringList args{"check", "--json"};
+        for (const QString& f : files) args << Path(f);
+        Result r = Run(args);
+        QCOMPARE(r.status, status);
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8());
+        QVERIFY2(doc.isArray(), qPrintable(r.out));
+        QCOMPARE(doc.toJson(QJsonDocument::Indented), r.out.toUtf8());
+        QStringList words;
+        for (const QJsonValue& v : doc.array()) {
+            const QJsonObject o = v.toObject();
+            QStringList cells;
+            for (const QJsonValue& c : o["cells"].toArray()) cells << QString::number(c.toInt());
+            QCOMPARE(o.keys(), (QStringList{"cells", "file", "kind", "text"}));
+            words << QStringLiteral("%1 %2 %3 %4")
+                         .arg(QFileInfo(o["file"].toString()).fileName(), o["kind"].toString(),
+                              o["cells"].isNull() ? QStringLiteral("-") : cells.join(','),
+                              o["text"].toString());
+        }
+        QCOMPARE(words, problems);
+    }
+
+    // Each JSON command writes what QJsonDocument would write for its content.
+    void jsonIsCanonical_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("info") << QStringList{"info", "bad.map", "--json"};
+        QTest::newRow("info of an empty map") << QStringList{"info", "empty.map", "--json"};
+        QTest::newRow("scenario") << QStringList{"scenario", "odd.sce", "--json"};
+    }
+
+    void jsonIsCanonical() {
+        QFETCH(QStringList, args);
+        args[1] = Path(args[1]);
+        Result r = Run(args);
+        QCOMPARE(r.status, 0);
+        const QByteArray out = r.out.toUtf8();
+        const QJsonDocument doc = QJsonDocument::fromJson(out);
+        QVERIFY2(doc.isObject(), qPrintable(r.out));
+        QCOMPARE(doc.toJson(QJsonDocument::Indented), out);
+    }
+
+    void scenarioJson() {
+        Result r = Run({"scenario", Path("odd.sce"), "--json"});
+        QCOMPARE(r.status, 0);
+        const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(doc["scenarioName"].toString(), QString::fromUtf8("Odd \\ \"name\" \u00a9"));
+        const QJsonArray players = doc["players"].toArray();
+        QCOMPARE(players.size(), 2);
+        QCOMPARE(players[0].toObject()["name"].toString(),
+                 QString::fromUtf8("Vinnie \"The\" \\ b\u00e9\u0001"));
+        QCOMPARE(players[1].toObject()["ally"].toInt(), 1);
+        const QJsonArray conditions = doc["conditions"].toArray();
+        QCOMPARE(conditions.size(), 2);
+        QCOMPARE(conditions[0].toObject()["parms"].toArray(), (QJsonArray{1000000.5}));
+        QCOMPARE(conditions[1].toObject()["parms"].toArray(), (QJsonArray{1e20, 3.25}));
+        QCOMPARE(doc["units"].toArray()[0].toObject()["name"].toString(),
+                 QString::fromUtf8("N\u00e4me"));
+        QCOMPARE(doc["map"].toObject()["xSize"].toInt(), 32);
+        QCOMPARE(doc["texts"].toArray()[0].toString(), QString("line1\r\nline2\t"));
+    }
+
     void infoJson() {
         Result r = Run({"info", Path("good.map"), "--json"});
         QCOMPARE(r.status, 0);
@@ -192,6 +311,53 @@ private slots:
                  expected.convertToFormat(QImage::Format_RGB32));
         // 32 cells of 4 pixels, 4 pixels of margin left and top, 6 right and bottom.
         QCOMPARE(written.width(), 138 / divisor);
+    }
+
+    void renderMarked_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QRect>("changed");  // null: nothing
+        // The start point count's frame stands 2 pixels outside the map's
+        // cells (pixels 4..131 at full scale, 2..65 at half) and holds the
+        // other marks.
+        QTest::newRow("errors") << "bad.map"
+                                << "" << 1 << QRect(2, 2, 132, 132);
+        QTest::newRow("errors at half scale") << "bad.map"
+                                              << "half" << 2 << QRect(0, 0, 68, 68);
+        QTest::newRow("clean map") << "good.map"
+                                   << "" << 1 << QRect();
+    }
+
+    // --marked paints the check's problems over the picture, and only then.
+    void renderMarked() {
+        QFETCH(QString, file);
+        QFETCH(QString, scale);
+        QFETCH(int, divisor);
+        QFETCH(QRect, changed);
+        const QString plain = Path("plain-" + file + scale + ".png");
+        const QString marked = Path("marked-" + file + scale + ".png");
+        QStringList extra;
+        if (!scale.isEmpty()) extra << "--scale" << scale;
+        QCOMPARE(Run(QStringList{"render", Path(file), plain} + extra).status, 0);
+        QCOMPARE(Run(QStringList{"render", Path(file), marked, "--marked"} + extra).status, 0);
+        const QImage a = QImage(plain).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(marked).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(a.size(), b.size());
+        QRect box;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+            }
+        }
+        if (changed.isNull()) {
+            QVERIFY(box.isNull());
+            return;
+        }
+        QCOMPARE(box, changed);
+        // The hole at cell (3, 0) is tinted red over its block-less background.
+        const QRgb hole = b.pixel(17 / divisor, 5 / divisor);
+        QVERIFY2(qRed(hole) == 255 && qGreen(hole) < 200, qPrintable(QString::number(hole, 16)));
     }
 
     void renderRefusesBadArguments_data() {
@@ -248,6 +414,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("version") << QStringList{"--version"} << 0;
         QTest::newRow("no command") << QStringList{} << 2;
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
         QTest::newRow("unknown option") << QStringList{"check", "--fast"} << 2;
@@ -259,9 +426,12 @@ private slots:
         QFETCH(int, status);
         Result r = Run(args, false);
         QCOMPARE(r.status, status);
-        if (status == 0) {
-            for (const char* command :
-                 {"check", "render", "resave", "info", "scenario", "--data-dir"}) {
+        if (args.contains(QLatin1String("--version"))) {
+            QCOMPARE(r.out,
+                     QStringLiteral("ridudo-cli ") + AppInfo::kVersion + QStringLiteral("\n"));
+        } else if (status == 0) {
+            for (const char* command : {"check", "render", "resave", "info", "scenario",
+                                        "--data-dir", "--json", "--marked"}) {
                 QVERIFY(r.out.contains(QLatin1String(command)));
             }
         }

@@ -45,7 +45,9 @@ void TestAppInfo::backupName_data() {
     QTest::newRow("no extension") << "/maps/cityname"
                                   << "/maps/citynbak";
     QTest::newRow("short") << "ab"
-                           << "bak";
+                           << "ab.bak";
+    QTest::newRow("short name in a folder") << "/x/sub/m"
+                                            << "/x/sub/m.bak";
 }
 
 void TestAppInfo::backupName() {

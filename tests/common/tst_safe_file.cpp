@@ -1,5 +1,6 @@
 // Safe reading and writing: numbers and reasons of failures, the one-time
-// backup, whole-or-nothing writes, and reads that take plain files only.
+// backup beside the file, whole-or-nothing writes, writes that keep hard links
+// and owners, and reads that take plain files only.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,34 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
+struct stat StatOf(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// A folder made read-only for the life of the guard, and writable again
+// afterwards so that the scratch folder can be removed.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : mPath(QFile::encodeName(path)) {
+        ::chmod(mPath.constData(), 0555);
+    }
+    ~ReadOnlyFolder() { ::chmod(mPath.constData(), 0755); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QByteArray mPath;
+};
+
+// The system's super-user may write anywhere: permission tests mean nothing
+// for it.
+#define SKIP_AS_SUPERUSER()                                                          \
+    do {                                                                             \
+        if (::geteuid() == 0) QSKIP("the super-user is not stopped by permissions"); \
+    } while (false)
+
 }  // namespace
 
 class SafeFileTest : public QObject {
@@ -32,6 +61,16 @@ private slots:
     void writeFailures_data();
     void writeFailures();
     void writeReplacesWholeAndKeepsOneBackup();
+    void backupName_data();
+    void backupName();
+    void backupStaysInTheFilesFolder();
+    void writeMode_data();
+    void writeMode();
+    void writeKeepsHardLinks();
+    void writeKeepsAnotherUsersFile();
+    void writeFailureNamesTheFolder_data();
+    void writeFailureNamesTheFolder();
+    void writableFileInReadOnlyFolder();
     void readFailures_data();
     void readFailures();
     void readsPlainFileUpToLimit();
@@ -73,6 +112,162 @@ void SafeFileTest::writeReplacesWholeAndKeepsOneBackup() {
     QCOMPARE(ReadAll(backup), QByteArray("first"));
     // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void SafeFileTest::backupName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("map") << "/maps/city.map"
+                         << "/maps/city.bak";
+    QTest::newRow("scenario") << "c:/x/war.sce"
+                              << "c:/x/war.bak";
+    QTest::newRow("four characters") << "/x/sub/abcd"
+                                     << "/x/sub/abak";
+    QTest::newRow("no extension") << "/maps/cityname"
+                                  << "/maps/citynbak";
+    QTest::newRow("hidden, four characters") << "/x/.map"
+                                             << "/x/.bak";
+    QTest::newRow("three characters") << "/x/sub/abc"
+                                      << "/x/sub/abc.bak";
+    QTest::newRow("one character") << "/x/sub/m"
+                                   << "/x/sub/m.bak";
+    QTest::newRow("named bak") << "/x/bak"
+                               << "/x/bak.bak";
+    QTest::newRow("relative, short") << "sub/ab"
+                                     << "sub/ab.bak";
+    QTest::newRow("no folder, short") << "ab"
+                                      << "ab.bak";
+    QTest::newRow("no folder") << "town.map"
+                               << "town.bak";
+}
+
+void SafeFileTest::backupName() {
+    QFETCH(QString, path);
+    QFETCH(QString, backup);
+    QCOMPARE(SafeFile::BackupName(path), backup);
+}
+
+// A file with a short name keeps its backup beside it, not in the folder
+// above under a name cut out of the folder's own.
+void SafeFileTest::backupStaysInTheFilesFolder() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = dir.filePath(QStringLiteral("sub/m"));
+    WriteAll(path, "old");
+    QVERIFY(!SafeFile::KeepBackup(path).failed());
+    QVERIFY(!SafeFile::Write(path, "new").failed());
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("sub/m.bak"))), QByteArray("old"));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void SafeFileTest::writeMode_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<quint64>("links");
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<uint>("user");
+    QTest::addColumn<SafeFile::WriteMode>("mode");
+    using SafeFile::WriteMode;
+    QTest::newRow("new file") << false << quint64(0) << 0u << 1000u << WriteMode::Replace;
+    QTest::newRow("own file") << true << quint64(1) << 1000u << 1000u << WriteMode::Replace;
+    QTest::newRow("hard link") << true << quint64(2) << 1000u << 1000u << WriteMode::InPlace;
+    QTest::newRow("many links") << true << quint64(7) << 1000u << 1000u << WriteMode::InPlace;
+    QTest::newRow("another user's") << true << quint64(1) << 1001u << 1000u << WriteMode::InPlace;
+    QTest::newRow("a user's, saved by the super-user")
+        << true << quint64(1) << 1000u << 0u << WriteMode::InPlace;
+    QTest::newRow("super-user's own") << true << quint64(1) << 0u << 0u << WriteMode::Replace;
+}
+
+void SafeFileTest::writeMode() {
+    QFETCH(bool, exists);
+    QFETCH(quint64, links);
+    QFETCH(uint, owner);
+    QFETCH(uint, user);
+    QFETCH(SafeFile::WriteMode, mode);
+    QCOMPARE(SafeFile::ChooseWriteMode(exists, links, owner, user), mode);
+}
+
+// Both names of a hard link see what was saved; the backup holds the old text.
+void SafeFileTest::writeKeepsHardLinks() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("town.map"));
+    const QString other = dir.filePath(QStringLiteral("other.map"));
+    WriteAll(path, "old text");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const ino_t node = StatOf(path).st_ino;
+    QVERIFY(!SafeFile::KeepBackup(path).failed());
+    QVERIFY(!SafeFile::Write(path, "new").failed());
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(ReadAll(other), QByteArray("new"));
+    QCOMPARE(StatOf(path).st_ino, node);
+    QCOMPARE(StatOf(path).st_nlink, nlink_t(2));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("town.bak"))), QByteArray("old text"));
+}
+
+// Only the super-user can give a file to someone else to try this.
+void SafeFileTest::writeKeepsAnotherUsersFile() {
+    if (::geteuid() != 0) QSKIP("needs the super-user to give the file to another user");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("town.map"));
+    WriteAll(path, "old text");
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    QVERIFY(!SafeFile::KeepBackup(path).failed());
+    QVERIFY(!SafeFile::Write(path, "new").failed());
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(StatOf(path).st_uid, uid_t(65534));
+    QCOMPARE(StatOf(path).st_gid, gid_t(65534));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("town.bak"))), QByteArray("old text"));
+}
+
+// Where the folder is why nothing could be written, the reason names it.
+void SafeFileTest::writeFailureNamesTheFolder_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<QString>("reason");  // %1: the scratch folder
+    QTest::newRow("missing folder") << "missing/x.map" << false << SafeFile::kPathNotFound
+                                    << "The folder %1/missing does not exist";
+    QTest::newRow("folder part is a file")
+        << "plain.txt/x.map" << false << SafeFile::kPathNotFound << "%1/plain.txt is not a folder";
+    QTest::newRow("new file in a read-only folder")
+        << "ro/new.map" << true << SafeFile::kPermissionDenied
+        << "The folder %1/ro may not be written to";
+}
+
+void SafeFileTest::writeFailureNamesTheFolder() {
+    QFETCH(QString, target);
+    QFETCH(bool, readOnly);
+    QFETCH(long, number);
+    QFETCH(QString, reason);
+    if (readOnly) SKIP_AS_SUPERUSER();
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+    WriteAll(dir.filePath(QStringLiteral("plain.txt")), "text");
+    ReadOnlyFolder guard(dir.filePath(QStringLiteral("ro")));
+    const SafeFile::Failure failure = SafeFile::Write(dir.filePath(target), "new");
+    QCOMPARE(failure.number, number);
+    QCOMPARE(failure.reason, reason.arg(dir.path()));
+    QVERIFY(!QFile::exists(dir.filePath(target)));
+}
+
+// A file that may be written in a folder that may not: written in place,
+// since no temporary file can be made beside it. No backup can be made
+// there either, and the failure says why.
+void SafeFileTest::writableFileInReadOnlyFolder() {
+    SKIP_AS_SUPERUSER();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+    const QString path = folder + QStringLiteral("/town.map");
+    WriteAll(path, "old text");
+    ReadOnlyFolder guard(folder);
+    const SafeFile::Failure backup = SafeFile::KeepBackup(path);
+    QCOMPARE(backup.number, SafeFile::kPermissionDenied);
+    QCOMPARE(backup.reason, QStringLiteral("The folder %1 may not be written to").arg(folder));
+    const SafeFile::Failure written = SafeFile::Write(path, "new");
+    QVERIFY2(!written.failed(), qPrintable(written.reason));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("town.map")});
 }
 
 void SafeFileTest::readFailures_data() {

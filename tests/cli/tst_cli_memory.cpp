@@ -1,0 +1,157 @@
+// Peak memory of every ridudo-cli command on large inputs made here: each run
+// stays within 64 MB plus 12 times the size of the file it reads, so that a
+// command never holds its whole output (a JSON document, a report) at once.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+extern char** environ;
+
+namespace {
+
+constexpr qint64 kBase = 64LL << 20;
+constexpr qint64 kPerByte = 12;
+constexpr qint64 kInputSize = 4LL << 20;
+
+// Writes lines with CR LF until the file holds about size bytes.
+bool WriteFile(const QString& path, const QByteArray& head, qint64 size,
+               const std::function<QByteArray(int)>& line, const QByteArray& tail) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QByteArray text = head;
+    text.reserve(size + 4096);
+    for (int i = 0; text.size() + tail.size() < size; ++i) text += line(i) + "\r\n";
+    text += tail;
+    return file.write(text) == text.size();
+}
+
+// A 200 x 200 map: first blocks past the right edge (each an "Invalid block"
+// line of the report, which counts none of them), then blocks piled on the
+// map (each an overlap, past the report's cap), so that both the report and
+// the list of problems are as long as the file allows.
+QByteArray MapLine(int i, int count) {
+    if (i < count / 2)
+        return QString::asprintf("%4d%4d%4d", 200 + i % 700, i / 700 % 700, 12).toLatin1();
+    return QString::asprintf("%4d%4d%4d", i % 50 * 4, i / 50 % 50 * 4, 12).toLatin1();
+}
+
+// Peak resident memory in bytes of one run of the program; -1 when it could
+// not be run or did not exit with one of the statuses expected.
+qint64 PeakOfRun(const QStringList& args, QString& failure) {
+    const QByteArray program = QByteArrayLiteral(RIDUDO_BIN_DIR "/ridudo-cli");
+    std::vector<QByteArray> bytes{program};
+    for (const QString& a : args) bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The output (hundreds of megabytes of JSON) is not wanted here.
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        failure = QStringLiteral("cannot start ridudo-cli");
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        failure = QStringLiteral("wait4 failed");
+        return -1;
+    }
+    // 0 or 1 (maps with errors); anything else means the run went wrong.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+        failure = QStringLiteral("exit status %1").arg(status);
+        return -1;
+    }
+    return qint64(usage.ru_maxrss) * 1024;  // kilobytes on Linux
+}
+
+}  // namespace
+
+class TestCliMemory : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    QString Path(const QString& name) const { return mDir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+#ifdef RIDUDO_SANITIZED
+        // AddressSanitizer keeps freed memory in quarantine and adds shadow
+        // memory: its peaks say nothing about the program's own.
+        QSKIP("peak memory is not measured under AddressSanitizer");
+#endif
+        QVERIFY(mDir.isValid());
+        // 4 MB: large enough that a command holding about 25 bytes for each
+        // byte read (a whole JSON document does) passes the limit.
+        const qint64 size = kInputSize;
+        const int count = int(size / 14);
+        QVERIFY(WriteFile(
+            Path("big.map"), "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n", size,
+            [count](int i) { return MapLine(i, count); },
+            "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n   1   2\r\n  -1  -1\r\n"));
+        QVERIFY(WriteFile(
+            Path("big.sce"), "VOD_VER10\r\n\r\nFUNDS 250000\r\nMAP small.map\r\nRANDOM 0\r\n\r\n",
+            size,
+            [](int i) {
+                return QString::asprintf("PLAYER %d 0 1 Player %d", i + 1, i + 1).toLatin1();
+            },
+            "\r\nSCENARIONAME {Big}\r\n"));
+        QFile small(Path("small.map"));
+        QVERIFY(small.open(QIODevice::WriteOnly));
+        small.write(
+            "VER03\r\nXDIM 32\r\nYDIM 32\r\nBLOCKS\r\n   0   0  12\r\n  -1  -1  -1\r\n"
+            "STARTPOINTS\r\n  -1  -1\r\n");
+    }
+
+    void peak_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("args");  // %1: the input, %2: an output file
+        QTest::newRow("check") << "big.map" << QStringList{"check", "%1"};
+        QTest::newRow("check --json") << "big.map" << QStringList{"check", "--json", "%1"};
+        QTest::newRow("info --json") << "big.map" << QStringList{"info", "%1", "--json"};
+        QTest::newRow("resave map") << "big.map" << QStringList{"resave", "%1", "%2.map"};
+        QTest::newRow("render") << "big.map" << QStringList{"render", "%1", "%2.png"};
+        QTest::newRow("render --marked")
+            << "big.map" << QStringList{"render", "%1", "%2.bmp", "--marked", "--scale", "half"};
+        QTest::newRow("scenario --json") << "big.sce" << QStringList{"scenario", "%1", "--json"};
+        QTest::newRow("resave scenario") << "big.sce" << QStringList{"resave", "%1", "%2.sce"};
+        QTest::newRow("help") << "big.map" << QStringList{"--help"};
+    }
+
+    void peak() {
+        QFETCH(QString, input);
+        QFETCH(QStringList, args);
+        const QString in = Path(input);
+        const QString out = Path(QStringLiteral("out-") + input);
+        for (QString& a : args) a.replace("%1", in).replace("%2", out);
+        args << "--data-dir" << QStringLiteral(RIDUDO_BIN_DIR "/DATA");
+        QString failure;
+        const qint64 peak = PeakOfRun(args, failure);
+        QVERIFY2(peak > 0, qPrintable(failure));
+        const qint64 limit = kBase + kPerByte * QFileInfo(in).size();
+        qInfo("peak %lld MB, limit %lld MB", peak >> 20, limit >> 20);
+        QVERIFY2(
+            peak <= limit,
+            qPrintable(QStringLiteral("peak %1 MB, limit %2 MB").arg(peak >> 20).arg(limit >> 20)));
+        QFile::remove(out + ".map");
+        QFile::remove(out + ".sce");
+    }
+};
+
+QTEST_MAIN(TestCliMemory)
+#include "tst_cli_memory.moc"
