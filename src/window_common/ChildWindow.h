@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
+#include <functional>
 
 class QMenu;
 class QWidget;
@@ -30,7 +33,32 @@ public:
     // question was answered that way closes without asking again.
     void MarkCloseAnswered() { mCloseAnswered = true; }
 
+    // Crash recovery: the frame keeps a copy of every window's unsaved work.
+    // Whether there is unsaved work; the document's file text as a save would
+    // write it; "map" or "scenario"; the file the document belongs to (empty
+    // when never saved) and the name the window shows for it.
+    virtual bool HasUnsavedWork() const { return false; }
+    virtual QByteArray RecoveryText() const { return {}; }
+    virtual QString RecoveryKind() const { return {}; }
+    virtual QString DocumentPath() const { return {}; }
+    virtual QString DocumentName() const { return {}; }
+    // A window that has just read a recovery copy takes on the document's
+    // own file (empty path: never saved) and name, and counts as changed,
+    // so its next Save writes that file.
+    virtual void AdoptRecoveredDocument(const QString& /*path*/, const QString& /*name*/) {}
+    // Whoever keeps the copies hears through this when a save may have
+    // ended the unsaved work.
+    void SetWorkStateListener(std::function<void()> listener) {
+        mWorkStateListener = std::move(listener);
+    }
+
 protected:
+    // For the window after a save: the recovery copy goes once nothing is
+    // left unsaved.
+    void ReportWorkState() {
+        if (mWorkStateListener) mWorkStateListener();
+    }
+
     // For the window's close event: true when the question was answered
     // already (once only).
     bool TakeCloseAnswer() {
@@ -41,6 +69,7 @@ protected:
 
 private:
     bool mCloseAnswered = false;
+    std::function<void()> mWorkStateListener;
 };
 
 // The child window a workspace widget is, or null for any other widget.

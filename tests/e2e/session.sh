@@ -61,7 +61,10 @@ export DISPLAY=":$(head -n1 "$WORK/display")"
 # the settings lines given.
 write_settings() {  # extra settings lines
     export XDG_CONFIG_HOME="$WORK/config"
-    mkdir -p "$XDG_CONFIG_HOME"
+    # Recovery copies of a session live in its own scratch data folder, so
+    # copies left in the user's home never show up in a session.
+    export XDG_DATA_HOME="$WORK/data"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
     printf '[Settings]\nWindow%%20Position="0,0,15000,12000"\n%s\n' "$1" \
         >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ChildWindow.h"
+
+// A child window for recovery tests: its unsaved work, text, kind and file
+// are whatever the test sets.
+class RecoveryTestWindow : public QWidget, public ChildWindow {
+public:
+    explicit RecoveryTestWindow(QString kind = QStringLiteral("map")) : kind(std::move(kind)) {}
+
+    QWidget* Widget() override { return this; }
+    int FormNumber() const override { return 1; }
+    QList<QMenu*> WindowMenus() const override { return {}; }
+    void Save() override {
+        unsaved = false;
+        ReportWorkState();
+    }
+    void SaveAs() override { Save(); }
+    bool QueryClose() override { return true; }
+
+    bool HasUnsavedWork() const override { return unsaved; }
+    QByteArray RecoveryText() const override { return text; }
+    QString RecoveryKind() const override { return kind; }
+    QString DocumentPath() const override { return path; }
+    QString DocumentName() const override { return name; }
+    void AdoptRecoveredDocument(const QString& p, const QString& n) override {
+        path = p;
+        name = n;
+        unsaved = true;
+    }
+
+    bool unsaved = false;
+    QByteArray text = "VER03\r\n";
+    QString kind;
+    QString path;
+    QString name = QStringLiteral("(untitled)");
+};

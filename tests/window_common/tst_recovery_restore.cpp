@@ -1,0 +1,219 @@
+// Crash recovery through the real frame and windows: a changed map or
+// scenario is copied, the run "crashes" (the frame goes without a clean
+// exit), the next run restores the copy as a changed window under the
+// document's own name, and Save writes the original file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "EditorFixture.h"
+#include "RecoveryKeeper.h"
+#include "ScenarioWindows.h"
+#include "VX_Scenario.h"
+#include "frmRecovery.h"
+#include "frmScenarios.h"
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A 32 x 32 map with four start points on the diagonal.
+QByteArray SmallMap() {
+    QByteArray text =
+        "VER03\r\n\r\nXDIM 32\r\nYDIM 32\r\n\r\nBLOCKS\r\n   0   0  12\r\n"
+        "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n";
+    for (int i = 0; i < 4; ++i)
+        text += QByteArray::number(4 + 3 * i) + " " + QByteArray::number(4 + 3 * i) + "\r\n";
+    return text + "  -1  -1\r\n\r\n' test\r\n";
+}
+
+// One run of the editor: a frame with real scenario windows, its recovery
+// copies kept in the shared root, the map folder holding NewEqualFour.map.
+struct Run {
+    EditorFixture f;
+    explicit Run(const QString& root, const QString& mapFolder) {
+        f.frame->SetScenarioWindows(std::make_unique<ScenarioWindows>(*f.frame));
+        f.frame->AppSettings().RememberMapFolder(mapFolder + QStringLiteral("/any.map"));
+        f.frame->Recovery().SetRoot(root);
+        f.frame->Recovery().SetBusyCheck([] { return false; });
+    }
+    RecoveryKeeper& Keeper() { return f.frame->Recovery(); }
+    // What the timer does, to the end.
+    void CopyNow() {
+        Keeper().Tick();
+        Keeper().Flush();
+    }
+    void ScriptRestore() {
+        f.prompt.ScriptDialog([](QDialog& dialog) {
+            static_cast<frmRecovery&>(dialog).ChooseRestore();
+            return dialog.result();
+        });
+    }
+};
+
+}  // namespace
+
+class RecoveryRestoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void mapRoundTrip_data();
+    void mapRoundTrip();
+    void scenarioRoundTrip_data();
+    void scenarioRoundTrip();
+    void closeWithoutSavingRemovesCopy();
+    void cleanExitLeavesNothing();
+
+private:
+    std::unique_ptr<QTemporaryDir> mRoot;
+    std::unique_ptr<QTemporaryDir> mWork;
+    QString MapFolder() const { return mWork->path(); }
+};
+
+void RecoveryRestoreTest::init() {
+    QStandardPaths::setTestModeEnabled(true);
+    mRoot = std::make_unique<QTemporaryDir>();
+    mWork = std::make_unique<QTemporaryDir>();
+    QFile map(mWork->filePath(QStringLiteral("NewEqualFour.map")));
+    QVERIFY(map.open(QIODevice::WriteOnly));
+    map.write(SmallMap());
+}
+
+void RecoveryRestoreTest::mapRoundTrip_data() {
+    QTest::addColumn<bool>("untitled");
+    QTest::newRow("saved map") << false;
+    QTest::newRow("untitled map") << true;
+}
+
+void RecoveryRestoreTest::mapRoundTrip() {
+    QFETCH(bool, untitled);
+    const QString original = mWork->filePath(QStringLiteral("NewEqualFour.map"));
+    QByteArray expected;
+    {
+        Run crashed(mRoot->path(), MapFolder());
+        VX_Map_2d* window =
+            untitled ? crashed.f.NewMap(32) : crashed.f.frame->OpenMapWindow(original);
+        QVERIFY(window != nullptr);
+        window->Map()->AddStartPoint(20, 20);
+        // A map is only saved with blocks and two start points on it.
+        if (untitled) {
+            window->Map()->AddBlock(0, 0, 12);
+            window->Map()->AddStartPoint(25, 25);
+        }
+        QVERIFY(window->Map()->Changed());
+        expected = window->Map()->FileText();
+        crashed.CopyNow();
+        QCOMPARE(Read(crashed.Keeper().CopyPath(*window)), expected);
+    }  // no clean exit: the copy stays
+
+    Run next(mRoot->path(), MapFolder());
+    next.ScriptRestore();
+    const QString saveAs = mWork->filePath(QStringLiteral("named.map"));
+    if (untitled) next.f.prompt.ScriptFile(saveAs);
+    QCOMPARE(next.f.frame->OfferRecovery(), 1);
+    QCOMPARE(next.f.frame->MapWindows().size(), 1);
+    VX_Map_2d* restored = next.f.frame->MapWindows().at(0);
+    QVERIFY(restored->Map()->Changed());
+    QCOMPARE(restored->Map()->FileName(), untitled ? QStringLiteral("(untitled)") : original);
+    QCOMPARE(restored->Map()->FileText(), expected);
+    // The next run holds a copy of its own until the work is saved.
+    QCOMPARE(Read(next.Keeper().CopyPath(*restored)), expected);
+    QVERIFY(next.Keeper().LeftCopies().isEmpty());
+
+    restored->SaveMap();
+    QCOMPARE(Read(untitled ? saveAs : original), restored->Map()->FileText());
+    QCOMPARE(restored->Map()->X_Size(), int16_t(32));
+    QCOMPARE(restored->Map()->IsStartPoint(20, 20), untitled ? 1 : 5);
+    QVERIFY(!restored->Map()->Changed());
+    next.Keeper().Flush();
+    QVERIFY(!QFileInfo::exists(next.Keeper().CopyPath(*restored)));
+    QCOMPARE(next.f.prompt.Unexpected(), 0);
+}
+
+void RecoveryRestoreTest::scenarioRoundTrip_data() {
+    QTest::addColumn<bool>("untitled");
+    QTest::newRow("saved scenario") << false;
+    QTest::newRow("untitled scenario") << true;
+}
+
+void RecoveryRestoreTest::scenarioRoundTrip() {
+    QFETCH(bool, untitled);
+    const QString original = mWork->filePath(QStringLiteral("plot.sce"));
+    QByteArray expected;
+    {
+        Run crashed(mRoot->path(), MapFolder());
+        crashed.f.frame->NewScenarioWindow();
+        auto* window = dynamic_cast<frmScenarios*>(crashed.f.frame->ActiveChild());
+        QVERIFY(window != nullptr);
+        if (!untitled) {
+            crashed.f.prompt.ScriptFile(original);
+            QVERIFY(window->SaveScenarioAs());
+        }
+        QVERIFY(!window->HasUnsavedWork());
+        window->Scenario().ScenarioName = QStringLiteral("Harbour Wars");
+        window->Scenario().SetMapText(2, QStringLiteral("The docks burn."));
+        window->Scenario().Saved = false;
+        expected = window->Scenario().FileText();
+        crashed.CopyNow();
+        QCOMPARE(Read(crashed.Keeper().CopyPath(*window)), expected);
+    }
+
+    Run next(mRoot->path(), MapFolder());
+    next.ScriptRestore();
+    const QString saveAs = mWork->filePath(QStringLiteral("named.sce"));
+    if (untitled) next.f.prompt.ScriptFile(saveAs);
+    QCOMPARE(next.f.frame->OfferRecovery(), 1);
+    auto* restored = dynamic_cast<frmScenarios*>(next.f.frame->ActiveChild());
+    QVERIFY(restored != nullptr);
+    QVERIFY(restored->HasUnsavedWork());
+    QCOMPARE(restored->FilePath(), untitled ? QString() : original);
+    QCOMPARE(restored->Scenario().FileName,
+             untitled ? QStringLiteral("Untitled.sce") : QStringLiteral("plot.sce"));
+    QCOMPARE(restored->windowTitle(), frmScenarios::Caption(restored->Scenario().FileName));
+    QCOMPARE(restored->Scenario().ScenarioName, QStringLiteral("Harbour Wars"));
+    QCOMPARE(restored->RecoveryText(), expected);
+
+    QVERIFY(restored->SaveScenario());
+    QCOMPARE(Read(untitled ? saveAs : original), expected);
+    QVERIFY(!restored->HasUnsavedWork());
+    next.Keeper().Flush();
+    QVERIFY(!QFileInfo::exists(next.Keeper().CopyPath(*restored)));
+    QCOMPARE(next.f.prompt.Unexpected(), 0);
+}
+
+void RecoveryRestoreTest::closeWithoutSavingRemovesCopy() {
+    Run run(mRoot->path(), MapFolder());
+    VX_Map_2d* window = run.f.NewMap(32);
+    window->Map()->AddStartPoint(3, 3);
+    run.CopyNow();
+    const QString copy = run.Keeper().CopyPath(*window);
+    QVERIFY(QFileInfo(copy).isFile());
+    // "Save changes?" - No.
+    run.f.prompt.Base().Script({Prompt::Answer::No});
+    QPointer<VX_Map_2d> gone(window);
+    QVERIFY(window->parentWidget()->close());
+    QTRY_VERIFY(gone.isNull());
+    run.Keeper().Flush();
+    QVERIFY(!QFileInfo::exists(copy));
+}
+
+void RecoveryRestoreTest::cleanExitLeavesNothing() {
+    Run run(mRoot->path(), MapFolder());
+    VX_Map_2d* window = run.f.NewMap(32);
+    window->Map()->AddStartPoint(3, 3);
+    run.CopyNow();
+    QVERIFY(QFileInfo(run.Keeper().RunFolder()).isDir());
+    run.f.prompt.Base().Script({Prompt::Answer::No});
+    QVERIFY(run.f.frame->close());
+    QVERIFY(!QFileInfo::exists(run.Keeper().RunFolder()));
+    QVERIFY(QDir(mRoot->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+QTEST_MAIN(RecoveryRestoreTest)
+#include "tst_recovery_restore.moc"
