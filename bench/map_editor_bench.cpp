@@ -4,13 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "EditorFixture.h"
+#include "MapCanvas.h"
 #include "MapChangeScope.h"
+#include "MapMenus.h"
 #include "MapView.h"
+#include "MapViewExtras.h"
 #include "VX_Map.h"
 
 namespace {
@@ -124,6 +129,94 @@ void BM_PressStartsDrag(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PressStartsDrag)->Unit(benchmark::kMicrosecond);
+
+// A typical map area on screen.
+const QSize kViewport(1000, 700);
+
+// The worst map for the marks: a new 200 x 200 map is one hole per cell.
+struct ZoomedMap {
+    EditorFixture fixture;
+    VX_Map_2d* window;
+    QImage target{kViewport, QImage::Format_RGB32};
+
+    explicit ZoomedMap(bool holes) {
+        fixture.frame->resize(1200, 900);
+        fixture.frame->show();
+        window = fixture.NewMap(kSide);
+        if (!holes) {
+            VX_Map& map = *window->Map();
+            MapChangeScope scope(map);
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) map.AddBlock(int16_t(x), int16_t(y), 0);
+        }
+        window->parentWidget()->resize(kViewport + QSize(40, 80));
+        QCoreApplication::processEvents();
+    }
+
+    // Paints the part of the view around the middle of the map that a
+    // 1000 x 700 map area shows, as a repaint of the window would.
+    void RenderVisible() {
+        MapView* view = window->View();
+        const QPoint middle(view->width() / 2, view->height() / 2);
+        const QRect part =
+            QRect(QPoint(0, 0), kViewport)
+                .translated(middle - QPoint(kViewport.width(), kViewport.height()) / 2)
+                .intersected(view->rect());
+        view->render(&target, QPoint(), QRegion(part));
+    }
+};
+
+// Repainting the visible part of the full map at a zoom, grid and key cell
+// outline on.
+void BM_RepaintVisible(benchmark::State& state) {
+    ZoomedMap m(false);
+    m.window->Area()->SetZoom(int(state.range(0)));
+    m.window->Menus()->ShowGrid->setChecked(true);
+    m.window->PointerAt(CellCentre(100, 100));
+    for (auto _ : state) m.RenderVisible();
+}
+BENCHMARK(BM_RepaintVisible)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The same with the problem marks of a new map: 40,000 holes.
+void BM_RepaintVisibleWithMarks(benchmark::State& state) {
+    ZoomedMap m(true);
+    m.window->Area()->SetZoom(int(state.range(0)));
+    m.window->Menus()->ShowGrid->setChecked(true);
+    m.window->Menus()->ShowProblems->setChecked(true);
+    state.counters["problems"] = double(m.window->Extras()->Overlay().Problems().size());
+    for (auto _ : state) m.RenderVisible();
+}
+BENCHMARK(BM_RepaintVisibleWithMarks)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// One zoom step (4x to 6x and back) with its relayout and the repaint of
+// what then shows.
+void BM_ZoomStep(benchmark::State& state) {
+    ZoomedMap m(false);
+    m.window->Area()->SetZoom(4);
+    m.window->Menus()->ShowGrid->setChecked(true);
+    bool in = true;
+    for (auto _ : state) {
+        if (in)
+            m.window->Area()->ZoomIn();
+        else
+            m.window->Area()->ZoomOut();
+        in = !in;
+        m.RenderVisible();
+    }
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+
+// An edit with the marks on: the map check runs again and the list refills.
+void BM_EditWithMarks(benchmark::State& state) {
+    ZoomedMap m(true);
+    m.window->Menus()->ShowProblems->setChecked(true);
+    VX_Map& map = *m.window->Map();
+    for (auto _ : state) {
+        map.AddBlock(100, 100, 0);
+        map.DeleteBlock(100, 100);
+    }
+}
+BENCHMARK(BM_EditWithMarks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

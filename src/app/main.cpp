@@ -5,12 +5,14 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "AppInfo.h"
 #include "BlockInfo.h"
 #include "DragLauncher.h"
 #include "MessageBoxPrompt.h"
+#include "RecoveryKeeper.h"
 #include "ScenarioWindows.h"
 #include "VX_Main.h"
 
@@ -39,32 +41,44 @@ QIcon AppIcon(const BlockInfo& catalogue) {
     return best.isNull() ? QIcon() : QIcon(QPixmap::fromImage(best));
 }
 
-// Opens the files named on the command line (as the desktop entry passes
-// them): a .sce file in a scenario window, anything else as a map.
-void OpenFiles(VX_Main& frame, const QStringList& paths) {
-    for (const QString& path : paths) {
-        if (path.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive))
-            frame.LoadScenarioWindow(path);
-        else
-            frame.OpenMapWindow(path);
-    }
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(AppInfo::kTitle);
-    QApplication::setApplicationVersion(AppInfo::kVersion);
-    // --version and --help answer and exit before the catalogue is read or
-    // any window opens; file names are opened once the frame stands.
-    QCommandLineParser parser;
+// The options and arguments the editor takes, and the name and version that
+// --help and --version show.
+void DescribeCommandLine(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName(AppInfo::kTitle);
+    QCoreApplication::setApplicationVersion(AppInfo::kVersion);
     parser.setApplicationDescription(QStringLiteral("Editor for Corvasso maps and scenarios."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Maps (.map) and scenarios (.sce) to open."),
                                  QStringLiteral("[FILE...]"));
+}
+
+// --help and --version answer without a window system, so they work where
+// no display is, as in a terminal on another machine. Anything else waits
+// for the full application (which also knows its own options).
+void AnswerWithoutDisplay(int argc, char* argv[]) {
+    bool asked = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        asked |= arg == "--help" || arg == "-h" || arg == "-?" || arg == "--version" || arg == "-v";
+    }
+    if (!asked) return;
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(core);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    AnswerWithoutDisplay(argc, argv);
+    QApplication app(argc, argv);
+    // --version and --help answer and exit before the catalogue is read or
+    // any window opens; file names are opened once the frame stands.
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
     parser.process(app);
 
     BlockInfo startCatalogue;
@@ -94,6 +108,12 @@ int main(int argc, char* argv[]) {
     prompt.SetOwner(&frame);
     frame.RestorePosition(frame.AppSettings().WindowPosition());
     frame.show();
-    OpenFiles(frame, parser.positionalArguments());
+    // The files named on the command line (as the desktop entry passes them).
+    frame.OpenFiles(parser.positionalArguments());
+    // Copies of unsaved work a crashed run left are offered once the frame
+    // stands. RIDUDO_RECOVERY_INTERVAL_MS shortens the minute between copies
+    // for tests of the whole program.
+    frame.Recovery().SetInterval(RecoveryKeeper::IntervalFromEnvironment());
+    QTimer::singleShot(0, &frame, [&frame] { frame.OfferRecovery(); });
     return app.exec();
 }

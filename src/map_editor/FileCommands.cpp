@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "ChangedFileQuestion.h"
 #include "EditorPrompt.h"
 #include "OverwriteQuestion.h"
 #include "Settings.h"
@@ -57,6 +58,7 @@ bool FileCommands::SaveMapAs(VX_Map& map) {
     const QString path = mPrompt.AskFileName(request);
     if (path.isEmpty()) return false;
     if (!OverwriteQuestion::MayWrite(mPrompt, path, map.FileName())) return false;
+    if (!ChangedFileQuestion::MayWrite(mPrompt, map.SavedStamp(), path)) return false;
     // A refused or failed save leaves the map under its old name, so a later
     // Save does not write somewhere the user never saw a file appear.
     const QString oldName = map.FileName();
@@ -65,13 +67,18 @@ bool FileCommands::SaveMapAs(VX_Map& map) {
         return false;
     }
     mSettings.RememberMapFolder(path);
+    mFrame.NoteRecentFile(path);
     return true;
 }
 
 bool FileCommands::SaveMap(VX_Map& map) {
     const QString name = map.FileName();
     if (name.isEmpty() || name == Untitled()) return SaveMapAs(map);
-    return map.SaveFile();
+    // Another program's changes to the file are not replaced unasked.
+    if (!ChangedFileQuestion::MayWrite(mPrompt, map.SavedStamp(), name)) return false;
+    if (!map.SaveFile()) return false;
+    mFrame.NoteRecentFile(name);
+    return true;
 }
 
 QString FileCommands::AskPictureFileName(const QString& proposed) {

@@ -33,7 +33,9 @@ public:
     void OpenScenario();
     void NewMap();
     void NewScenario();
-    // True when the map was written.
+    // True when the map was written. Both ask first before they write over
+    // the map's own file when another program changed or deleted it since
+    // the map read or saved it; No writes nothing.
     bool SaveMapAs(VX_Map& map);
     bool SaveMap(VX_Map& map);
     // The chosen path, or empty text when the dialog was cancelled.

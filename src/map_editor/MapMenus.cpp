@@ -22,7 +22,12 @@ MapMenus::MapMenus(QWidget* owner) : QObject(owner) {
     Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Redo = File->addAction(QStringLiteral("Redo"));
     File->addSeparator();
+    // Filled by the frame each time it opens.
+    RecentFilesMenu = File->addMenu(QStringLiteral("Recent &files"));
+    File->addSeparator();
     Exit = File->addAction(QStringLiteral("E&xit"));
+
+    BuildViewMenu(owner);
 
     Window = new QMenu(QStringLiteral("&Window"), owner);
     ViewToolBar = new QAction(QStringLiteral("View &Tool Bar"), owner);
@@ -31,5 +36,23 @@ MapMenus::MapMenus(QWidget* owner) : QObject(owner) {
     Window->addAction(ViewToolBar);
 
     Help = new QMenu(QStringLiteral("&Help"), owner);
+    HowToUse = Help->addAction(QStringLiteral("&How to use RU_Ridudo"));
+    HowToUse->setShortcut(QKeySequence(Qt::Key_F1));
     About = Help->addAction(QStringLiteral("&About RU_Ridudo"));
+}
+
+void MapMenus::BuildViewMenu(QWidget* owner) {
+    View = new QMenu(QStringLiteral("&View"), owner);
+    ZoomIn = View->addAction(QStringLiteral("Zoom &In"));
+    ZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut = View->addAction(QStringLiteral("Zoom &Out"));
+    ZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ActualSize = View->addAction(QStringLiteral("&Actual Size"));
+    ActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    View->addSeparator();
+    ShowGrid = View->addAction(QStringLiteral("Show &Grid"));
+    ShowGrid->setCheckable(true);
+    ShowProblems = View->addAction(QStringLiteral("Show &Problems"));
+    ShowProblems->setCheckable(true);
 }

@@ -15,7 +15,7 @@ class MapMenus : public QObject {
 public:
     explicit MapMenus(QWidget* owner);
 
-    QList<QMenu*> Menus() const { return {File, Window, Help}; }
+    QList<QMenu*> Menus() const { return {File, View, Window, Help}; }
 
     QMenu* File;
     QAction* LoadMap;
@@ -27,11 +27,25 @@ public:
     QAction* SavePicture;
     QAction* Undo;
     QAction* Redo;
+    // The last files opened or saved; the frame fills it as it opens.
+    QMenu* RecentFilesMenu;
     QAction* Exit;
+
+    // Zoom, grid and problem marks of the map picture.
+    QMenu* View;
+    QAction* ZoomIn;
+    QAction* ZoomOut;
+    QAction* ActualSize;
+    QAction* ShowGrid;
+    QAction* ShowProblems;
 
     QMenu* Window;
     QAction* ViewToolBar;
 
     QMenu* Help;
+    QAction* HowToUse;
     QAction* About;
+
+private:
+    void BuildViewMenu(QWidget* owner);
 };

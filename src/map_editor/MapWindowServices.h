@@ -11,8 +11,8 @@ class QMenu;
 
 // What a map window needs of the frame beyond every child window's
 // services: the file commands of its menus, block drags and the palette's
-// selection, the palette's visibility, the About box, the Window menu and
-// the end of the program.
+// selection, the palette's visibility, the About box and the help page, the
+// Window menu and the end of the program.
 class MapWindowServices : public WindowServices {
 public:
     virtual FileCommands& Files() = 0;
@@ -22,6 +22,9 @@ public:
     // Shows or hides the palette; true when it is now shown.
     virtual bool ToggleToolBar() = 0;
     virtual void ShowAbout() = 0;
+    // Help > How to use RU_Ridudo: the help page. Services without one do
+    // nothing.
+    virtual void ShowHelp() {}
     // Rebuilds a Window menu: the open child windows, then its own items.
     virtual void FillWindowMenu(QMenu* menu, QAction* viewToolBar) = 0;
     // File > Exit: closes the program, asking every window first.

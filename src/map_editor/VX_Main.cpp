@@ -1,6 +1,8 @@
 #include "VX_Main.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +15,7 @@
 #include "EditorPrompt.h"
 #include "MapMenus.h"
 #include "NumberText.h"
+#include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
 #include "VX_Map_2d.h"
 #include "frmAbout.h"
@@ -53,11 +56,13 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     setCentralWidget(central);
     connect(mMdi, &QMdiArea::subWindowActivated, this, &VX_Main::ChildActivated);
     BuildMenus();
+    mRecovery = std::make_unique<RecoveryKeeper>(prompt);
 }
 
 VX_Main::~VX_Main() {
     // Child windows going away during destruction must not reach the menus.
     disconnect(mMdi, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : mMdi->subWindowList()) disconnect(sub, nullptr, this, nullptr);
 }
 
 QString VX_Main::HelpPath() {
@@ -93,6 +98,9 @@ void VX_Main::BuildMenus() {
     mSaveAs->setEnabled(false);
     connect(mSaveAs, &QAction::triggered, this, &VX_Main::SaveActiveChildAs);
     mFileMenu->addSeparator();
+    mRecentMenu = mFileMenu->addMenu(QStringLiteral("Recent &files"));
+    connect(mRecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentFilesMenu(mRecentMenu); });
+    mFileMenu->addSeparator();
     connect(mFileMenu->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
             &QWidget::close);
     connect(mFileMenu, &QMenu::aboutToShow, this, &VX_Main::UpdateFileMenu);
@@ -103,7 +111,10 @@ void VX_Main::BuildMenus() {
     mViewToolBar->setCheckable(true);
     mViewToolBar->setChecked(true);
     connect(mViewToolBar, &QAction::triggered, this, [this] { ToggleToolBar(); });
-    mWindowMenu->addAction(mViewToolBar);
+    BuildDistrictMenu();
+    BuildWindowCommands();
+    // Filled now too, so Ctrl+F4 answers before the menu was ever opened.
+    FillWindowMenu(mWindowMenu, mViewToolBar);
     connect(mWindowMenu, &QMenu::aboutToShow, this,
             [this] { FillWindowMenu(mWindowMenu, mViewToolBar); });
 
@@ -116,6 +127,61 @@ void VX_Main::BuildMenus() {
     connect(about, &QAction::triggered, this, &VX_Main::ShowAbout);
 
     ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+}
+
+void VX_Main::BuildDistrictMenu() {
+    mDistrictMenu = new QMenu(QStringLiteral("Palette &district"), this);
+    mDistricts = new QActionGroup(this);
+    const QList<QPair<QString, int>> districts = {{QStringLiteral("&All districts"), 0},
+                                                  {QStringLiteral("&Slum"), 1},
+                                                  {QStringLiteral("&Middle class"), 2},
+                                                  {QStringLiteral("&Center"), 3}};
+    for (const auto& [text, district] : districts) {
+        QAction* item = mDistrictMenu->addAction(text);
+        item->setCheckable(true);
+        item->setChecked(district == 0);
+        item->setData(district);
+        mDistricts->addAction(item);
+    }
+    connect(mDistricts, &QActionGroup::triggered, this,
+            [this](QAction* item) { mPalette->SetDistrict(item->data().toInt()); });
+}
+
+void VX_Main::BuildWindowCommands() {
+    // One set of items, shown in the Window menu of whichever menu bar is up;
+    // only that menu bar answers the shortcut.
+    mCascade = new QAction(QStringLiteral("&Cascade"), this);
+    connect(mCascade, &QAction::triggered, mMdi, &QMdiArea::cascadeSubWindows);
+    mTile = new QAction(QStringLiteral("T&ile"), this);
+    connect(mTile, &QAction::triggered, mMdi, &QMdiArea::tileSubWindows);
+    mCloseChild = new QAction(QStringLiteral("Cl&ose"), this);
+    mCloseChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(mCloseChild, &QAction::triggered, this, [this] {
+        // The window asks its own closing question.
+        if (QMdiSubWindow* sub = mMdi->currentSubWindow()) sub->close();
+    });
+    mCloseAll = new QAction(QStringLiteral("Close &All"), this);
+    connect(mCloseAll, &QAction::triggered, this, [this] { CloseAllChildren(); });
+    UpdateWindowCommands();
+}
+
+void VX_Main::UpdateWindowCommands() {
+    const bool any = !mMdi->subWindowList().isEmpty();
+    for (QAction* item : {mCascade, mTile, mCloseChild, mCloseAll}) item->setEnabled(any);
+}
+
+bool VX_Main::IsOwnWindowMenu(const QMenu* menu) const {
+    if (menu == mWindowMenu) return true;
+    for (VX_Map_2d* window : MapWindows()) {
+        if (window->Menus()->Window == menu) return true;
+    }
+    return false;
+}
+
+bool VX_Main::CloseAllChildren() {
+    if (!AskChildrenToClose()) return false;
+    mMdi->closeAllSubWindows();
+    return mMdi->subWindowList().isEmpty();
 }
 
 void VX_Main::ShowMenus(const QList<QMenu*>& menus) {
@@ -137,6 +203,7 @@ QList<QMenu*> VX_Main::ShownMenus() const {
 void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
+    UpdateWindowCommands();
     const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
     ShowMenus(menus.isEmpty() ? QList<QMenu*>{mFileMenu, mWindowMenu, mHelpMenu} : menus);
 }
@@ -172,7 +239,20 @@ QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
     QWidget* widget = child.Widget();
     QMdiSubWindow* sub = mMdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window commands follow the number of windows also when the last
+    // one closes and no other is activated.
+    connect(sub, &QObject::destroyed, this, [this] { UpdateWindowCommands(); });
+    // The workspace gives each window's own system menu a Close on Ctrl+F4
+    // as well; two items on one key would leave the key doing nothing.
+    if (QMenu* system = sub->systemMenu()) {
+        for (QAction* item : system->actions()) {
+            QList<QKeySequence> keys = item->shortcuts();
+            if (keys.removeAll(mCloseChild->shortcut()) > 0) item->setShortcuts(keys);
+        }
+    }
     sub->show();
+    if (auto* map = qobject_cast<VX_Map_2d*>(widget)) ConnectMapMenus(*map);
+    mRecovery->Register(child);
     // The window's own wish, but never larger than the workspace; the frame
     // and title bar are known once the window is shown.
     const QSize extra = sub->size() - widget->size();
@@ -191,6 +271,12 @@ VX_Map_2d* VX_Main::CreateMapWindow() {
 }
 
 VX_Map_2d* VX_Main::OpenMapWindow(const QString& path) {
+    VX_Map_2d* window = ReadMapWindow(path);
+    if (window != nullptr) NoteRecentFile(path);
+    return window;
+}
+
+VX_Map_2d* VX_Main::ReadMapWindow(const QString& path) {
     // Read first and show after, so no empty window stands behind the
     // reader's messages.
     auto window = std::make_unique<VX_Map_2d>(*this);
@@ -209,7 +295,101 @@ void VX_Main::NewScenarioWindow() {
 void VX_Main::LoadScenarioWindow(const QString& path) {
     if (!mScenarioWindows) return;
     const int number = NextFormNumber();
-    if (ChildWindow* window = mScenarioWindows->LoadScenario(number, path)) AddChild(*window);
+    ChildWindow* window = mScenarioWindows->LoadScenario(number, path);
+    if (window == nullptr) return;
+    AddChild(*window);
+    NoteRecentFile(path);
+}
+
+void VX_Main::OpenFiles(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isFile()) {
+            mPrompt.Message(FileNotFoundMessage(path), AppInfo::kTitle, Prompt::Icon::Warning);
+        } else if (RecentFiles::IsScenario(path)) {
+            LoadScenarioWindow(path);
+        } else if (path.endsWith(QLatin1String(".map"), Qt::CaseInsensitive)) {
+            OpenMapWindow(path);
+        } else {
+            mPrompt.Message(UnknownFileMessage(path), AppInfo::kTitle, Prompt::Icon::Warning);
+        }
+    }
+}
+
+RecentFiles VX_Main::RecentFileList() const {
+    return RecentFiles(mSettings.RecentFiles());
+}
+
+void VX_Main::NoteRecentFile(const QString& path) {
+    // Read, changed and written at once, so two running editors keep one list.
+    RecentFiles list = RecentFileList();
+    list.Add(path);
+    mSettings.SetRecentFiles(list.Paths());
+}
+
+void VX_Main::FillRecentFilesMenu(QMenu* menu) {
+    menu->clear();
+    const QStringList paths = RecentFileList().Paths();
+    if (paths.isEmpty()) {
+        menu->addAction(QStringLiteral("(empty)"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths.at(i);
+        QAction* item = menu->addAction(RecentFiles::MenuText(i, path));
+        // A file that is gone stays listed, greyed out, until the list is
+        // cleared or newer files push it off.
+        item->setEnabled(QFileInfo(path).isFile());
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    }
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("&Clear list")), &QAction::triggered, this,
+            [this] { mSettings.SetRecentFiles({}); });
+}
+
+void VX_Main::OpenRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        RecentFiles list = RecentFileList();
+        list.Remove(path);
+        mSettings.SetRecentFiles(list.Paths());
+        mPrompt.Message(RecentFileGoneMessage(path), AppInfo::kTitle, Prompt::Icon::Warning);
+        return;
+    }
+    // As File > Load: the dialogs of the next commands start in its folder.
+    if (RecentFiles::IsScenario(path)) {
+        mSettings.RememberScenarioFolder(path);
+        LoadScenarioWindow(path);
+    } else {
+        OpenMapWindow(path);
+        mSettings.RememberMapFolder(path);
+    }
+}
+
+void VX_Main::ConnectMapMenus(VX_Map_2d& window) {
+    MapMenus* menus = window.Menus();
+    QMenu* recent = menus->RecentFilesMenu;
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFilesMenu(recent); });
+    connect(menus->HowToUse, &QAction::triggered, this, &VX_Main::ShowHelp);
+    // The window fills its Window menu as it opens; filled now as well, so
+    // its Ctrl+F4 answers at once.
+    FillWindowMenu(menus->Window, menus->ViewToolBar);
+}
+
+int VX_Main::OfferRecovery() {
+    return mRecovery->OfferLeftCopies(
+        [this](const RecoveryCopy& copy) { return RestoreChild(copy); }, this);
+}
+
+ChildWindow* VX_Main::RestoreChild(const RecoveryCopy& copy) {
+    ChildWindow* child = nullptr;
+    if (copy.kind == RecoveryCopy::MapKind()) {
+        // A recovery copy is no file of the user's: not for the recent list.
+        child = ReadMapWindow(copy.copyPath);
+    } else if (copy.kind == RecoveryCopy::ScenarioKind() && mScenarioWindows) {
+        child = mScenarioWindows->LoadScenario(NextFormNumber(), copy.copyPath);
+        if (child != nullptr) AddChild(*child);
+    }
+    if (child != nullptr) child->AdoptRecoveredDocument(copy.originalPath, copy.name);
+    return child;
 }
 
 bool VX_Main::ToolBarVisible() const {
@@ -250,6 +430,11 @@ void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
     }
     if (!windows.isEmpty()) menu->addSeparator();
     menu->addAction(viewToolBar);
+    if (!IsOwnWindowMenu(menu)) return;
+    menu->addMenu(mDistrictMenu);
+    menu->addSeparator();
+    UpdateWindowCommands();
+    menu->addActions({mCascade, mTile, mCloseChild, mCloseAll});
 }
 
 QString VX_Main::PositionText() const {
@@ -303,5 +488,6 @@ void VX_Main::closeEvent(QCloseEvent* event) {
         return;
     }
     mSettings.SetWindowPosition(PositionText());
+    mRecovery->EndRun();
     event->accept();
 }

@@ -8,6 +8,7 @@
 #include "BlockInfo.h"
 #include "FileCommands.h"
 #include "MapWindowServices.h"
+#include "RecentFiles.h"
 #include "Settings.h"
 
 class BlockPalette;
@@ -15,11 +16,14 @@ class ChildWindow;
 class DragLauncher;
 class EditorPrompt;
 class QAction;
+class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class ScenarioWindowFactory;
 class VX_Map_2d;
+class RecoveryKeeper;
+struct RecoveryCopy;
 
 // The editor's frame: the block palette down the left, the frame menus, the
 // workspace with the map and scenario windows, and the window numbering.
@@ -70,11 +74,33 @@ public:
     VX_Map_2d* CreateMapWindow();
     // Reads a map file into a new window, which then goes into the
     // workspace, numbered; null (and no window) when the file is not a map.
+    // Opened maps go to the front of File > Recent files.
     VX_Map_2d* OpenMapWindow(const QString& path);
     void NewScenarioWindow();
+    // Opened scenarios go to the front of File > Recent files.
     void LoadScenarioWindow(const QString& path);
+    // The files named on the command line: maps (.map) and scenarios (.sce),
+    // each in its own window; a file that is not there or has another
+    // extension is named in a message and skipped.
+    void OpenFiles(const QStringList& paths);
+    static QString FileNotFoundMessage(const QString& path) {
+        return QStringLiteral("File not found: ") + path;
+    }
+    static QString UnknownFileMessage(const QString& path) {
+        return QStringLiteral("RU_Ridudo opens maps (.map) and scenarios (.sce) only: ") + path;
+    }
+    static QString RecentFileGoneMessage(const QString& path) {
+        return FileNotFoundMessage(path) +
+               QStringLiteral("\nIt has been taken off the list of recent files.");
+    }
     // Adds a child window and shows it.
     QMdiSubWindow* AddChild(ChildWindow& child);
+    // Crash recovery: the keeper of this run's copies, the offer of what a
+    // crashed run left (returns the number restored), and the opening of one
+    // copy as a changed window under its own name (null when it failed).
+    RecoveryKeeper& Recovery() const { return *mRecovery; }
+    int OfferRecovery();
+    ChildWindow* RestoreChild(const RecoveryCopy& copy);
     // The active child window; null when none.
     ChildWindow* ActiveChild() const;
 
@@ -83,6 +109,8 @@ public:
     QAction* SaveAsAction() const { return mSaveAs; }
     QAction* ToolBarAction() const { return mViewToolBar; }
     QMenu* FileMenu() const { return mFileMenu; }
+    QMenu* WindowMenu() const { return mWindowMenu; }
+    QMenu* HelpMenu() const { return mHelpMenu; }
     // The menus the menu bar shows at the moment.
     QList<QMenu*> ShownMenus() const;
     // The File menu opening: Save and Save As only with an active child.
@@ -94,8 +122,37 @@ public:
     bool ToolBarVisible() const override;
     bool ToggleToolBar() override;
     void ShowAbout() override;
-    void ShowHelp();
+    void ShowHelp() override;
+    // The frame's Window menu and every map window's list the open windows,
+    // then View Tool Bar, Palette district and the window commands; any other
+    // menu gets the windows and its View Tool Bar item only.
     void FillWindowMenu(QMenu* menu, QAction* viewToolBar) override;
+
+    // File > Recent files, newest first, as stored in the settings.
+    RecentFiles RecentFileList() const;
+    void NoteRecentFile(const QString& path) override;
+    // The frame's submenu; every map window's File menu has one of its own.
+    QMenu* RecentFilesMenu() const { return mRecentMenu; }
+    // Rebuilds a Recent files submenu: one item per file ("&1 path"), greyed
+    // out when the file is not there, then "&Clear list"; "(empty)" greyed
+    // out when there are none.
+    void FillRecentFilesMenu(QMenu* menu);
+    // Opens one entry as File > Load would: a scenario (.sce) in a scenario
+    // window, anything else as a map. A file gone since the menu opened is
+    // named in a message and taken off the list.
+    void OpenRecentFile(const QString& path);
+
+    // Window > Cascade, Tile, Close (Ctrl+F4) and Close All.
+    QAction* CascadeAction() const { return mCascade; }
+    QAction* TileAction() const { return mTile; }
+    QAction* CloseAction() const { return mCloseChild; }
+    QAction* CloseAllAction() const { return mCloseAll; }
+    // Asks every window as Exit does and closes them all; false (and every
+    // window still open) when one was cancelled.
+    bool CloseAllChildren();
+    // Window > Palette district: "All districts", "Slum", "Middle class",
+    // "Center", each with its class number (0 for all) as data.
+    QMenu* DistrictMenu() const { return mDistrictMenu; }
 
     // "left,top,width,height" in twips, as stored at shut-down.
     QString PositionText() const;
@@ -110,6 +167,15 @@ private:
     // Asks every child window whether it may close; false at the first Cancel.
     bool AskChildrenToClose();
     void BuildMenus();
+    void BuildWindowCommands();
+    void BuildDistrictMenu();
+    // A new map window's Recent files, help and Window menu items.
+    void ConnectMapMenus(VX_Map_2d& window);
+    bool IsOwnWindowMenu(const QMenu* menu) const;
+    void UpdateWindowCommands();
+    // Reads a map file into a new window, as OpenMapWindow does, without
+    // putting the file on the recent list.
+    VX_Map_2d* ReadMapWindow(const QString& path);
     void ShowMenus(const QList<QMenu*>& menus);
     void ChildActivated(QMdiSubWindow* window);
 
@@ -127,6 +193,14 @@ private:
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;
     QAction* mViewToolBar = nullptr;
+    QMenu* mRecentMenu = nullptr;
+    QMenu* mDistrictMenu = nullptr;
+    QActionGroup* mDistricts = nullptr;
+    QAction* mCascade = nullptr;
+    QAction* mTile = nullptr;
+    QAction* mCloseChild = nullptr;
+    QAction* mCloseAll = nullptr;
     int mFormCount = 0;
     int mActiveForm = 0;
+    std::unique_ptr<RecoveryKeeper> mRecovery;
 };

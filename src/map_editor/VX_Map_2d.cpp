@@ -20,7 +20,9 @@
 #include "MapPopupMenu.h"
 #include "MapStatusText.h"
 #include "MapView.h"
+#include "MapViewExtras.h"
 #include "MapWindowServices.h"
+#include "ProblemPanel.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -47,7 +49,9 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
       mFrame(services),
       mArea(new MapCanvas(this)),
       mMenus(new MapMenus(this)),
-      mPopup(new MapPopupMenu(this)) {
+      mPopup(new MapPopupMenu(this)),
+      mProblemPanel(new ProblemPanel(this)),
+      mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)) {
     setObjectName(QStringLiteral("VX_Map_2d"));
     setFocusPolicy(Qt::StrongFocus);
     auto* toolBar = new QWidget(this);
@@ -69,7 +73,13 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(toolBar);
-    column->addWidget(mArea, 1);
+    // The problems list sits beside the map, hidden until a check fills it.
+    auto* mapRow = new QHBoxLayout;
+    mapRow->setContentsMargins(0, 0, 0, 0);
+    mapRow->setSpacing(0);
+    mapRow->addWidget(mArea, 1);
+    mapRow->addWidget(mProblemPanel);
+    column->addLayout(mapRow, 1);
     View()->installEventFilter(this);
     mArea->installEventFilter(this);
     txtPos->setText(QStringLiteral("Pos: "));
@@ -155,6 +165,7 @@ void VX_Map_2d::EnsureDocument() {
     mMap = std::make_unique<VX_Map>(mFrame.NewCatalogue(), mFrame.UserPrompt());
     mTool = std::make_unique<MapMouseTool>(*mMap, mFrame.UserPrompt());
     mArea->SetMap(mMap.get());
+    mExtras->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
 }
 
@@ -163,6 +174,24 @@ VX_Map::ReadResult VX_Map_2d::ReadMapFromFile(const QString& FileName) {
     const VX_Map::ReadResult result = mMap->ReadFile(FileName);
     Redraw();
     return result;
+}
+
+QByteArray VX_Map_2d::RecoveryText() const {
+    return mMap ? mMap->FileText() : QByteArray();
+}
+
+QString VX_Map_2d::DocumentPath() const {
+    if (!mMap || mMap->FileName() == FileCommands::Untitled()) return QString();
+    return mMap->FileName();
+}
+
+void VX_Map_2d::AdoptRecoveredDocument(const QString& path, const QString& name) {
+    if (!mMap) return;
+    Q_UNUSED(name);
+    // Read from the recovery copy, saved to the file it came from.
+    mMap->SetFileName(path.isEmpty() ? FileCommands::Untitled() : path);
+    mMap->SetChanged(true);
+    UpdateStatus();
 }
 
 void VX_Map_2d::CreateNewMap(int nSize) {
@@ -213,6 +242,7 @@ void VX_Map_2d::PointerAt(QPoint pos) {
     const QPoint cell = mArea->CellAt(pos);
     mCurX = int16_t(cell.x());
     mCurY = int16_t(cell.y());
+    mExtras->SetCursorCell(cell);
     txtPos->setText(MapStatusText::PosText(mCurX, mCurY));
     if (mCurX < 0 || mCurY < 0) return;
     txtType->setText(MapStatusText::TypeText(*mMap, mCurX, mCurY));
@@ -241,7 +271,8 @@ void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifier
     drag.sourceWindow = DragId();
     const QImage& picture = mMap->Catalogue().Picture(press.block.Block_Type);
     drag.pictureSize = picture.size();
-    if (mFrame.Launcher().Launch(View(), drag, picture) == DragLauncher::Outcome::Clicked)
+    if (mFrame.Launcher().Launch(View(), drag, mExtras->DragPicture(picture)) ==
+        DragLauncher::Outcome::Clicked)
         DropAt(drag, pos);
 }
 
@@ -333,18 +364,21 @@ void VX_Map_2d::ChangeMapSize() {
 void VX_Map_2d::CheckMap() {
     if (!mMap) return;
     mFrame.UserPrompt().Message(mMap->CheckMap(), CheckMapTitle(), Prompt::Icon::Information);
+    mExtras->ShowCheckedProblems();
 }
 
 void VX_Map_2d::SaveMap() {
     if (!mMap) return;
     mFrame.Files().SaveMap(*mMap);
     UpdateStatus();
+    ReportWorkState();
 }
 
 void VX_Map_2d::SaveMapAs() {
     if (!mMap) return;
     mFrame.Files().SaveMapAs(*mMap);
     UpdateStatus();
+    ReportWorkState();
 }
 
 void VX_Map_2d::SaveMapPicture() {

@@ -13,8 +13,10 @@ class MapCanvas;
 class MapWindowServices;
 class MapMenus;
 class MapMouseTool;
+class MapViewExtras;
 class MapPopupMenu;
 class MapView;
+class ProblemPanel;
 class QLineEdit;
 class QMimeData;
 
@@ -37,6 +39,13 @@ public:
     void Save() override { SaveMap(); }
     void SaveAs() override { SaveMapAs(); }
     void SetFormNumber(int number) { mnFormNumber = number; }
+    // ChildWindow, crash recovery: the map's file text while it is changed.
+    bool HasUnsavedWork() const override { return mMap && mMap->Changed(); }
+    QByteArray RecoveryText() const override;
+    QString RecoveryKind() const override { return QStringLiteral("map"); }
+    QString DocumentPath() const override;
+    QString DocumentName() const override { return mMap ? mMap->FileName() : QString(); }
+    void AdoptRecoveredDocument(const QString& path, const QString& name) override;
 
     // Make the document (first call only) and fill it from a file or as an
     // empty square map named "(untitled)".
@@ -55,6 +64,9 @@ public:
     QLineEdit* SizeBox() const { return txtSize; }
     QLineEdit* PosBox() const { return txtPos; }
     QLineEdit* TypeBox() const { return txtType; }
+    // Zoom, grid and problem marks; the list of problems beside the map.
+    MapViewExtras* Extras() const { return mExtras; }
+    ProblemPanel* ProblemList() const { return mProblemPanel; }
 
     // Mouse editing on plain values (pixels on the map picture).
     void PointerAt(QPoint pos);
@@ -119,4 +131,6 @@ private:
     MapCanvas* mArea;
     MapMenus* mMenus;
     MapPopupMenu* mPopup;
+    ProblemPanel* mProblemPanel;
+    MapViewExtras* mExtras;
 };

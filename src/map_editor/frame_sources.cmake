@@ -7,6 +7,9 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMenus.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMenus.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.cpp ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapViewExtras.cpp ${CMAKE_CURRENT_LIST_DIR}/MapViewExtras.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/MapWindowServices.h
   ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.cpp ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.h

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "AppInfo.h"
+#include "ChangedFileQuestion.h"
 #include "ComboCodeList.h"
 #include "CoordinatePicker.h"
 #include "EditorPrompt.h"
@@ -320,12 +321,17 @@ bool frmScenarios::WriteTo(const QString& path) {
         prompt.Message(SaveErrorText(error), AppInfo::kTitle, Prompt::Icon::Critical);
         return false;
     }
+    ReportWorkState();
+    mServices.NoteRecentFile(path);
     return true;
 }
 
 bool frmScenarios::SaveScenario() {
     CommitPendingEdits();
     if (mFilePath.isEmpty()) return SaveScenarioAs();
+    // Another program's changes to the file are not replaced unasked.
+    if (!ChangedFileQuestion::MayWrite(mServices.UserPrompt(), mScenario->SavedStamp(), mFilePath))
+        return false;
     return WriteTo(mFilePath);
 }
 
@@ -341,6 +347,7 @@ bool frmScenarios::SaveScenarioAs() {
     const QString path = prompt.AskFileName(request);
     if (path.isEmpty()) return false;
     if (!OverwriteQuestion::MayWrite(prompt, path, mFilePath)) return false;
+    if (!ChangedFileQuestion::MayWrite(prompt, mScenario->SavedStamp(), path)) return false;
     // The window takes the new name only once the file is written, so a
     // failed write leaves Save pointing where it pointed before.
     if (!WriteTo(path)) return false;
@@ -349,6 +356,28 @@ bool frmScenarios::SaveScenarioAs() {
     setWindowTitle(Caption(mScenario->FileName));
     mServices.AppSettings().RememberScenarioFolder(path);
     return true;
+}
+
+// ---- Recovery copies --------------------------------------------------------
+
+bool frmScenarios::HasUnsavedWork() const {
+    return !mScenario->Saved;
+}
+
+QByteArray frmScenarios::RecoveryText() const {
+    return mScenario->FileText();
+}
+
+QString frmScenarios::DocumentName() const {
+    return mScenario->FileName;
+}
+
+void frmScenarios::AdoptRecoveredDocument(const QString& path, const QString& name) {
+    // Read from the recovery copy, saved to the file it came from.
+    mFilePath = path;
+    if (!name.isEmpty()) mScenario->FileName = name;
+    setWindowTitle(Caption(mScenario->FileName));
+    mScenario->Saved = false;
 }
 
 // ---- Closing ----------------------------------------------------------------

@@ -45,6 +45,13 @@ public:
     void SaveAs() override { SaveScenarioAs(); }
     bool QueryClose() override;
     void SetFormNumber(int number) { mnFormNumber = number; }
+    // ChildWindow, crash recovery: the scenario's file text while unsaved.
+    bool HasUnsavedWork() const override;
+    QByteArray RecoveryText() const override;
+    QString RecoveryKind() const override { return QStringLiteral("scenario"); }
+    QString DocumentPath() const override { return mFilePath; }
+    QString DocumentName() const override;
+    void AdoptRecoveredDocument(const QString& path, const QString& name) override;
 
     // Shows a new scenario with the document's defaults.
     void CreateNewScenario();
@@ -55,6 +62,8 @@ public:
 
     // Writes the scenario to the file it was read from or last saved to; a
     // scenario never saved goes through SaveScenarioAs. True when written.
+    // Asks first when another program changed or deleted the file since the
+    // scenario was read or saved (so does Save As onto the same file).
     bool SaveScenario();
     // Asks for a file name and writes the scenario there; true when written.
     // A failed write keeps the window's file name and caption.

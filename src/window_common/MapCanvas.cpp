@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "AppInfo.h"
@@ -76,6 +78,7 @@ void MapCanvas::Build() {
     connect(mView, &MapView::MousePressed, this, &MapCanvas::Pressed);
     connect(mView, &MapView::MouseReleased, this, &MapCanvas::Released);
     connect(mView, &MapView::Dropped, this, &MapCanvas::Dropped);
+    mView->installEventFilter(this);
 }
 
 QPointF MapCanvas::ToTwips(QPoint pos) {
@@ -105,6 +108,104 @@ void MapCanvas::ScrollToOrigin() {
     mVBar->setValue(0);
     mHBar->setValue(0);
     mView->move(0, 0);
+}
+
+const QList<int>& MapCanvas::ZoomSteps() {
+    static const QList<int> steps{1, 2, 3, 4, 6, 8};
+    return steps;
+}
+
+int MapCanvas::Zoom() const {
+    return mView->Zoom();
+}
+
+QRect MapCanvas::Viewport() const {
+    const int w = width() - (mVBar->isVisibleTo(this) ? mVBar->width() : 0);
+    const int h = height() - (mHBar->isVisibleTo(this) ? mHBar->height() : 0);
+    return QRect(0, 0, qMax(0, w), qMax(0, h));
+}
+
+void MapCanvas::SetZoom(int zoom) {
+    SetZoom(zoom, Viewport().center());
+}
+
+void MapCanvas::SetZoom(int zoom, QPoint anchor) {
+    zoom = std::clamp(zoom, ZoomSteps().first(), ZoomSteps().last());
+    const int old = mView->Zoom();
+    if (zoom == old) return;
+    // The picture point under the anchor, in unzoomed pixels (fractional,
+    // so repeated steps do not drift).
+    const QPointF picture = QPointF(anchor - mView->pos()) / old;
+    mView->SetZoom(zoom);
+    Relayout();
+    ScrollTo((picture * zoom - QPointF(anchor)).toPoint());
+    emit ZoomChanged(zoom);
+}
+
+int MapCanvas::NextZoom(int zoom, int direction) {
+    const QList<int>& steps = ZoomSteps();
+    if (direction > 0) {
+        const auto next = std::upper_bound(steps.begin(), steps.end(), zoom);
+        return next != steps.end() ? *next : steps.last();
+    }
+    const auto at = std::lower_bound(steps.begin(), steps.end(), zoom);
+    return at != steps.begin() ? *(at - 1) : steps.first();
+}
+
+void MapCanvas::ZoomIn() {
+    SetZoom(NextZoom(Zoom(), +1));
+}
+
+void MapCanvas::ZoomOut() {
+    SetZoom(NextZoom(Zoom(), -1));
+}
+
+void MapCanvas::ScrollTo(QPoint offset) {
+    const auto along = [](QScrollBar* bar, int value) {
+        bar->setValue(bar->isVisibleTo(bar->parentWidget()) ? value : 0);
+        return bar->value();
+    };
+    const int x = along(mHBar, offset.x());
+    const int y = along(mVBar, offset.y());
+    mView->move(-x, -y);
+}
+
+void MapCanvas::EnsureVisible(const QRect& viewRect) {
+    const QRect port = Viewport();
+    const auto axis = [](int start, int length, int scroll, int portLength) {
+        if (length >= portLength || start < scroll) return start;
+        if (start + length > scroll + portLength) return start + length - portLength;
+        return scroll;
+    };
+    const int x = axis(viewRect.x(), viewRect.width(), mHBar->value(), port.width());
+    const int y = axis(viewRect.y(), viewRect.height(), mVBar->value(), port.height());
+    ScrollTo(QPoint(x, y));
+}
+
+void MapCanvas::wheelEvent(QWheelEvent* event) {
+    if (!WheelZoom(*event, event->position().toPoint())) QWidget::wheelEvent(event);
+}
+
+bool MapCanvas::eventFilter(QObject* watched, QEvent* event) {
+    // The picture sees the wheel first; its position is turned into ours.
+    if (watched == mView && event->type() == QEvent::Wheel) {
+        auto& wheel = static_cast<QWheelEvent&>(*event);
+        if (WheelZoom(wheel, wheel.position().toPoint() + mView->pos())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MapCanvas::WheelZoom(QWheelEvent& event, QPoint anchor) {
+    if (!mWheelZoom || !(event.modifiers() & Qt::ControlModifier)) return false;
+    event.accept();
+    // Fine-grained wheels send small steps: a zoom step per full notch.
+    mWheelRest += event.angleDelta().y();
+    while (mWheelRest >= 120 || mWheelRest <= -120) {
+        const int direction = mWheelRest > 0 ? 1 : -1;
+        mWheelRest -= direction * 120;
+        SetZoom(NextZoom(Zoom(), direction), anchor);
+    }
+    return true;
 }
 
 void MapCanvas::RelayoutFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMimeData>
 #include <QPoint>
 #include <QPointF>
@@ -56,6 +57,27 @@ public:
     // Picture and bars back at the top-left corner.
     void ScrollToOrigin();
 
+    // Zoom of the picture (the map window only; the scenario views keep 1).
+    // The steps run 1, 2, 3, 4, 6, 8; the bars count zoomed pixels.
+    static const QList<int>& ZoomSteps();
+    int Zoom() const;
+    // Ctrl+wheel over the canvas steps the zoom toward the pointer.
+    void SetWheelZoom(bool on) { mWheelZoom = on; }
+    // A new zoom that keeps the picture point under `anchor` (a position on
+    // the canvas) where it is, as far as the bars allow.
+    void SetZoom(int zoom, QPoint anchor);
+    // The same about the middle of the visible part.
+    void SetZoom(int zoom);
+    void ZoomIn();
+    void ZoomOut();
+    // The step after (direction > 0) or before a zoom, kept within the steps.
+    static int NextZoom(int zoom, int direction);
+    // The part of the canvas the picture shows in: the canvas less the bars.
+    QRect Viewport() const;
+    // Scrolls the least that brings a rectangle of the (zoomed) picture into
+    // view; one larger than the view shows its top-left corner.
+    void EnsureVisible(const QRect& viewRect);
+
 signals:
     void PointerMoved(QPoint pos);
     void CellHovered(QPoint cell, QPoint pos);
@@ -63,14 +85,20 @@ signals:
                  QPoint globalPos);
     void Released(Qt::MouseButton button, QPoint pos);
     void Dropped(const QMimeData* data, QPoint pos);
+    void ZoomChanged(int zoom);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
     void RelayoutWindow();
     void RelayoutFrame();
+    void ScrollTo(QPoint offset);
+    // Ctrl+wheel: steps the zoom about the anchor; false when not ours.
+    bool WheelZoom(QWheelEvent& event, QPoint anchor);
 
     bool mFrameRule = false;
     FrameBars mBars;
@@ -81,4 +109,6 @@ private:
     QWidget* mRight = nullptr;
     QWidget* mBottom = nullptr;
     QWidget* mCorner = nullptr;
+    bool mWheelZoom = false;
+    int mWheelRest = 0;
 };

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 MapView::MapView(QWidget* parent) : PictureWidget(parent) {
     setObjectName(QStringLiteral("picMap"));
@@ -21,12 +22,20 @@ bool MapView::Takes(const QMimeData* data) const {
     return !mDropType.isEmpty() && data != nullptr && data->hasFormat(mDropType);
 }
 
+void MapView::paintEvent(QPaintEvent* event) {
+    PictureWidget::paintEvent(event);
+    if (!mOverlay) return;
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    mOverlay(painter, event->rect());
+}
+
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-    emit PointerMoved(event->position().toPoint());
+    emit PointerMoved(ToPicture(event->position().toPoint()));
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-    emit MouseReleased(event->button(), event->position().toPoint());
+    emit MouseReleased(event->button(), ToPicture(event->position().toPoint()));
 }
 
 void MapView::dragEnterEvent(QDragEnterEvent* event) {
@@ -40,5 +49,5 @@ void MapView::dragMoveEvent(QDragMoveEvent* event) {
 void MapView::dropEvent(QDropEvent* event) {
     if (!Takes(event->mimeData())) return;
     event->acceptProposedAction();
-    emit Dropped(event->mimeData(), event->position().toPoint());
+    emit Dropped(event->mimeData(), ToPicture(event->position().toPoint()));
 }

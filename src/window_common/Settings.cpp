@@ -57,3 +57,24 @@ void Settings::RememberScenarioFolder(const QString& path) {
     const QString folder = FolderOf(path);
     if (!folder.isEmpty()) Write(kScenarioPath, folder);
 }
+
+QStringList Settings::RecentFiles() const {
+    QSettings store(AppInfo::kTitle);
+    store.beginGroup(RecentFilesGroup());
+    QStringList paths;
+    // Numbered from 1; the first gap ends the list.
+    for (int n = 1;; ++n) {
+        const QString path = store.value(QStringLiteral("File%1").arg(n)).toString();
+        if (path.isEmpty()) break;
+        paths << path;
+    }
+    return paths;
+}
+
+void Settings::SetRecentFiles(const QStringList& paths) {
+    QSettings store(AppInfo::kTitle);
+    store.remove(RecentFilesGroup());
+    store.beginGroup(RecentFilesGroup());
+    for (int i = 0; i < paths.size(); ++i)
+        store.setValue(QStringLiteral("File%1").arg(i + 1), paths.at(i));
+}

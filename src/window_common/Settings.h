@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The per-user settings of the editor: application "RU_Ridudo", section
-// "Settings", keys "Window Position", "Map Path" and "Scenario Path". Tests
-// point the store at a temporary folder (XDG_CONFIG_HOME).
+// "Settings", keys "Window Position", "Map Path" and "Scenario Path"; the
+// list of recent files has a section of its own, "RecentFiles", so the
+// "Settings" section holds those three keys only. Tests point the store at a
+// temporary folder (XDG_CONFIG_HOME).
 class Settings {
 public:
     // "left,top,width,height" in twips; ",,," when never stored.
@@ -22,6 +25,13 @@ public:
 
     // The folder part RememberMapFolder would store; empty when none.
     static QString FolderOf(const QString& path);
+
+    // The recent files, newest first, as last stored ("File1", "File2", ...
+    // in the section "RecentFiles"); empty when never stored.
+    QStringList RecentFiles() const;
+    // Replaces the stored list.
+    void SetRecentFiles(const QStringList& paths);
+    static QString RecentFilesGroup() { return QStringLiteral("RecentFiles"); }
 
 private:
     static QString Read(const QString& key, const QString& fallback);

@@ -24,4 +24,7 @@ public:
     // whenever it is activated or gets the focus.
     virtual int nActiveForm() const = 0;
     virtual void SetActiveForm(int number) = 0;
+    // A map or scenario file was opened or saved: it goes to the front of
+    // File > Recent files. Services without that list ignore it.
+    virtual void NoteRecentFile(const QString& /*path*/) {}
 };

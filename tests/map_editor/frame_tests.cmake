@@ -10,3 +10,10 @@ ridudo_add_test(tst_vx_map_2d ${CMAKE_CURRENT_LIST_DIR}/tst_vx_map_2d.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
   LIBS ridudo_map_editor)
 target_include_directories(tst_vx_map_2d PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+ridudo_add_test(tst_frame_commands ${CMAKE_CURRENT_LIST_DIR}/tst_frame_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
+  LIBS ridudo_map_editor ridudo_scenario_editor)
+target_include_directories(tst_frame_commands PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+ridudo_add_test(tst_app_command_line ${CMAKE_CURRENT_LIST_DIR}/tst_app_command_line.cpp
+  LIBS ridudo_common)
+add_dependencies(tst_app_command_line RU_Ridudo)

@@ -809,11 +809,16 @@ private slots:
         QTest::keyClick(w->PlotPage()->txtScenarioName(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(mServices->prompt.FileAsks().size(), 1);
         QVERIFY(QFile::exists(path));
-        // Now it has a file: Ctrl+S writes there without asking.
-        QFile::remove(path);
+        // Now it has a file: Ctrl+S writes there without asking. (Not deleted
+        // first to see the write: a file deleted behind the window's back is
+        // asked about.)
+        w->PlotPage()->txtScenarioName()->setText(QStringLiteral("Keys again"));
         QTest::keyClick(w->PlotPage()->txtScenarioName(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(mServices->prompt.FileAsks().size(), 1);
-        QVERIFY(QFile::exists(path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("SCENARIONAME {Keys again}"));
+        QVERIFY(Base().Calls().isEmpty());
     }
 
     void ctrlSIsLeftToTheFramesShortcut() {

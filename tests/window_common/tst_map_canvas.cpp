@@ -1,5 +1,7 @@
-// The map canvas: the cells it reports under the pointer, and the scroll bars
-// of a fixed frame (the scenario views) for maps of several sizes.
+// The map canvas: the cells it reports under the pointer, the scroll bars of a
+// fixed frame (the scenario views) for maps of several sizes, and zoom: the
+// enlarged picture, positions reported in picture pixels at every zoom, the
+// cell under the pointer kept by Ctrl+wheel, and 1x back as it was.
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -32,7 +34,49 @@ private slots:
     void frameBars_data();
     void frameBars();
     void dropsOnlyOfTheAskedType();
+    void zoomedPositions_data();
+    void zoomedPositions();
+    void zoomedPaintIsNearestNeighbour();
+    void wheelZoomKeepsCellUnderPointer();
+    void wheelZoomOnlyWhereAsked();
+    void zoomStepsAndActualSize();
+    void ensureVisible();
 };
+
+namespace {
+
+// A map window's canvas, shown, with a 200 x 200 map drawn into it.
+struct BigCanvas {
+    ScriptedPrompt prompt;
+    VX_Map map{TestCatalogue::Standard(), prompt};
+    MapCanvas canvas;
+
+    BigCanvas() {
+        map.ChangeSize(200, 200);
+        map.AddBlock(10, 10, 5);
+        map.AddBlock(100, 50, 12);
+        canvas.SetMap(&map);
+        canvas.resize(400, 300);
+        canvas.show();
+        map.Draw2d(canvas.View()->Surface(), true);
+        canvas.View()->Refresh();
+        canvas.Relayout();
+    }
+
+    // The picture pixel under a point of the canvas.
+    QPoint PictureAt(QPoint canvasPos) const {
+        return canvas.View()->ToPicture(canvasPos - canvas.View()->pos());
+    }
+
+    void Wheel(QPoint canvasPos, int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(canvasPos - canvas.View()->pos());
+        QWheelEvent wheel(at, canvas.View()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas.View(), &wheel);
+    }
+};
+
+}  // namespace
 
 void MapCanvasTest::cellUnderPointer_data() {
     QTest::addColumn<QPoint>("pixel");
@@ -123,6 +167,156 @@ void MapCanvasTest::dropsOnlyOfTheAskedType() {
     }
     QCOMPARE(dropped.size(), 1);
     QCOMPARE(dropped.first().at(1).toPoint(), QPoint(5, 6));
+}
+
+void MapCanvasTest::zoomedPositions_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QPoint>("offset");  // screen pixels into the cell
+    for (int zoom : {1, 2, 3, 4, 8}) {
+        const QByteArray z = QByteArray::number(zoom);
+        QTest::newRow(z + "x first pixel") << zoom << QPoint(2, 3) << QPoint(0, 0);
+        QTest::newRow(z + "x last pixel")
+            << zoom << QPoint(2, 3) << QPoint(4 * zoom - 1, 4 * zoom - 1);
+        QTest::newRow(z + "x cell 31,0") << zoom << QPoint(31, 0) << QPoint(zoom, 2 * zoom);
+    }
+}
+
+void MapCanvasTest::zoomedPositions() {
+    QFETCH(int, zoom);
+    QFETCH(QPoint, cell);
+    QFETCH(QPoint, offset);
+    ScriptedPrompt prompt;
+    VX_Map map(TestCatalogue::Standard(), prompt);
+    map.ChangeSize(32, 32);
+    MapCanvas canvas;
+    canvas.SetMap(&map);
+    canvas.resize(300, 300);
+    canvas.show();
+    map.Draw2d(canvas.View()->Surface(), true);
+    canvas.View()->Refresh();
+    canvas.SetZoom(zoom, QPoint(0, 0));
+    QCOMPARE(canvas.View()->size(), canvas.View()->Surface().Image().size() * zoom);
+    const QPoint picture(4 + 4 * cell.x() + offset.x() / zoom,
+                         4 + 4 * cell.y() + offset.y() / zoom);
+    const QPoint screen = QPoint(4 + 4 * cell.x(), 4 + 4 * cell.y()) * zoom + offset;
+    QSignalSpy hovered(&canvas, &MapCanvas::CellHovered);
+    QSignalSpy moved(&canvas, &MapCanvas::PointerMoved);
+    QSignalSpy pressed(&canvas, &MapCanvas::Pressed);
+    QMouseEvent move(QEvent::MouseMove, QPointF(screen),
+                     canvas.View()->mapToGlobal(QPointF(screen)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.View(), &move);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(screen),
+                      canvas.View()->mapToGlobal(QPointF(screen)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.View(), &press);
+    QCOMPARE(hovered.size(), 1);
+    QCOMPARE(hovered.first().at(0).toPoint(), cell);
+    QCOMPARE(moved.first().at(0).toPoint(), picture);
+    QCOMPARE(pressed.first().at(2).toPoint(), picture);
+}
+
+void MapCanvasTest::zoomedPaintIsNearestNeighbour() {
+    BigCanvas b;
+    const QImage& picture = b.canvas.View()->Surface().Image();
+    // At 1x the view shows the surface pixel for pixel.
+    const QRect part(30, 30, 60, 50);
+    QCOMPARE(b.canvas.View()->grab(part).toImage().convertToFormat(QImage::Format_RGB32),
+             picture.copy(part).convertToFormat(QImage::Format_RGB32));
+    b.canvas.SetZoom(3, QPoint(0, 0));
+    QCOMPARE(picture.size(), QSize(810, 810));  // the surface stays at 1x
+    const QRect zoomed(91, 92, 70, 50);         // not on a pixel boundary
+    const QImage shown =
+        b.canvas.View()->grab(zoomed).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < zoomed.height(); ++y)
+        for (int x = 0; x < zoomed.width(); ++x)
+            QCOMPARE(shown.pixel(x, y),
+                     picture.pixel((zoomed.x() + x) / 3, (zoomed.y() + y) / 3) | 0xff000000u);
+}
+
+void MapCanvasTest::wheelZoomKeepsCellUnderPointer() {
+    BigCanvas b;
+    b.canvas.SetWheelZoom(true);
+    b.canvas.HorizontalBar()->setValue(40);
+    b.canvas.VerticalBar()->setValue(70);
+    const QPoint pointer(150, 120);
+    const QPoint before = b.PictureAt(pointer);
+    const QPoint cell = b.canvas.CellAt(before);
+    for (int zoom : {2, 3, 4, 6, 8}) {
+        b.Wheel(pointer, 120, Qt::ControlModifier);
+        QCOMPARE(b.canvas.Zoom(), zoom);
+        QCOMPARE(b.canvas.CellAt(b.PictureAt(pointer)), cell);
+        QCOMPARE(b.PictureAt(pointer), before);
+    }
+    b.Wheel(pointer, 120, Qt::ControlModifier);  // no step past 8
+    QCOMPARE(b.canvas.Zoom(), 8);
+    // Half notches add up to one step.
+    b.Wheel(pointer, -60, Qt::ControlModifier);
+    QCOMPARE(b.canvas.Zoom(), 8);
+    b.Wheel(pointer, -60, Qt::ControlModifier);
+    QCOMPARE(b.canvas.Zoom(), 6);
+    QCOMPARE(b.PictureAt(pointer), before);
+    // The bars count zoomed pixels.
+    QCOMPARE(b.canvas.View()->x(), -b.canvas.HorizontalBar()->value());
+    QVERIFY(b.canvas.HorizontalBar()->maximum() > 810 * 5);
+}
+
+void MapCanvasTest::wheelZoomOnlyWhereAsked() {
+    BigCanvas b;
+    // The scenario views never ask: Ctrl+wheel leaves them at 1x.
+    b.Wheel(QPoint(100, 100), 120, Qt::ControlModifier);
+    QCOMPARE(b.canvas.Zoom(), 1);
+    b.canvas.SetWheelZoom(true);
+    b.Wheel(QPoint(100, 100), 120, Qt::NoModifier);
+    QCOMPARE(b.canvas.Zoom(), 1);
+    b.Wheel(QPoint(100, 100), 120, Qt::ControlModifier);
+    QCOMPARE(b.canvas.Zoom(), 2);
+}
+
+void MapCanvasTest::zoomStepsAndActualSize() {
+    BigCanvas b;
+    const QSize size = b.canvas.View()->size();
+    const int hMax = b.canvas.HorizontalBar()->maximum();
+    const int vMax = b.canvas.VerticalBar()->maximum();
+    const int page = b.canvas.VerticalBar()->pageStep();
+    QCOMPARE(b.canvas.Zoom(), 1);
+    QList<int> seen;
+    for (int i = 0; i < 7; ++i) {
+        b.canvas.ZoomIn();
+        seen << b.canvas.Zoom();
+    }
+    QCOMPARE(seen, (QList<int>{2, 3, 4, 6, 8, 8, 8}));
+    QCOMPARE(b.canvas.View()->size(), size * 8);
+    b.canvas.ZoomOut();
+    QCOMPARE(b.canvas.Zoom(), 6);
+    b.canvas.SetZoom(1);
+    QCOMPARE(b.canvas.View()->size(), size);
+    QCOMPARE(b.canvas.HorizontalBar()->maximum(), hMax);
+    QCOMPARE(b.canvas.VerticalBar()->maximum(), vMax);
+    QCOMPARE(b.canvas.VerticalBar()->pageStep(), page);
+    QCOMPARE(b.canvas.View()->pos(),
+             QPoint(-b.canvas.HorizontalBar()->value(), -b.canvas.VerticalBar()->value()));
+    b.canvas.ZoomOut();
+    QCOMPARE(b.canvas.Zoom(), 1);
+}
+
+void MapCanvasTest::ensureVisible() {
+    BigCanvas b;
+    b.canvas.SetZoom(4, QPoint(0, 0));
+    const QRect port = b.canvas.Viewport();
+    // Far right and down: scrolled just enough to show it.
+    const QRect target(2000, 1500, 16, 16);
+    b.canvas.EnsureVisible(target);
+    QVERIFY(port.contains(target.translated(b.canvas.View()->pos())));
+    QCOMPARE(b.canvas.HorizontalBar()->value(), target.right() + 1 - port.width());
+    // Already in view: nothing moves.
+    const QPoint at = b.canvas.View()->pos();
+    b.canvas.EnsureVisible(target.translated(-20, -20));
+    QCOMPARE(b.canvas.View()->pos(), at);
+    // Back up and left.
+    b.canvas.EnsureVisible(QRect(8, 8, 16, 16));
+    QCOMPARE(b.canvas.View()->pos(), QPoint(-8, -8));
 }
 
 QTEST_MAIN(MapCanvasTest)

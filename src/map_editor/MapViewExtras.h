@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+
+#include "MapOverlay.h"
+
+class MapCanvas;
+class MapMenus;
+class ProblemPanel;
+class VX_Map;
+
+// The map window's view commands beyond the map's own drawing: zoom (menu,
+// keys and Ctrl+wheel), the cell grid, the outline of the cell the keys act
+// on, and the problems of the last map check, marked on the map and listed
+// beside it. At 1x with grid and problems off the window looks and behaves
+// exactly as without them.
+class MapViewExtras : public QObject {
+    Q_OBJECT
+
+public:
+    MapViewExtras(MapCanvas& canvas, MapMenus& menus, ProblemPanel& panel, QObject* parent);
+
+    void SetMap(const VX_Map* map);
+    MapOverlay& Overlay() { return mOverlay; }
+    const MapOverlay& Overlay() const { return mOverlay; }
+
+    // The hovered cell, as the keys will use it.
+    void SetCursorCell(QPoint cell) { mOverlay.SetCursorCell(cell); }
+    // After a map check: mark the problems and list them.
+    void ShowCheckedProblems();
+    // Marks and list on or off; while on they follow every change of the map.
+    void ShowProblems(bool on);
+    bool ProblemsShown() const { return mOverlay.MarksShown(); }
+    // Scrolls the map to a listed problem and highlights it.
+    void JumpToProblem(int index);
+
+    // The picture a drag shows at the current zoom, so the outline covers
+    // the cells the block will take.
+    QImage DragPicture(const QImage& picture) const;
+
+private:
+    void RefreshProblems();
+
+    MapCanvas& mCanvas;
+    MapMenus& mMenus;
+    ProblemPanel& mPanel;
+    MapOverlay mOverlay;
+    const VX_Map* mMap = nullptr;
+};
