@@ -32,9 +32,11 @@ constexpr int16_t kFillType = 34;
 
 // A read-only box at least as wide as designed, and wide enough for the
 // longest text it shows in the font this system gives it.
-QLineEdit* StatusBox(QWidget* parent, const char* name, int width, const QString& longest) {
+QLineEdit* StatusBox(QWidget* parent, const char* name, const char* spoken, int width,
+                     const QString& longest) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(QString::fromLatin1(spoken));
     box->setReadOnly(true);
     const int needed = box->fontMetrics().horizontalAdvance(longest) + 16;
     box->setFixedWidth(qMax(width, needed));
@@ -60,10 +62,11 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     auto* row = new QHBoxLayout(toolBar);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    txtFileName = StatusBox(toolBar, "txtFileName", 233, QString());
-    txtSize = StatusBox(toolBar, "txtSize", 89, QStringLiteral("Size: 200,200"));
-    txtPos = StatusBox(toolBar, "txtPos", 89, QStringLiteral("Pos: 200,200"));
-    txtType = StatusBox(toolBar, "txtType", 105, QStringLiteral("Type: 37   Class: M"));
+    txtFileName = StatusBox(toolBar, "txtFileName", "File name", 233, QString());
+    txtSize = StatusBox(toolBar, "txtSize", "Map size", 89, QStringLiteral("Size: 200,200"));
+    txtPos = StatusBox(toolBar, "txtPos", "Pointer position", 89, QStringLiteral("Pos: 200,200"));
+    txtType =
+        StatusBox(toolBar, "txtType", "Block type", 105, QStringLiteral("Type: 37   Class: M"));
     for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) {
         row->addWidget(box);
         box->installEventFilter(this);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # A map maker's session with the real editor under Xvfb, driven by xdotool:
 # create a map, drag a headquarters block from the palette onto it twice,
-# put a start point on each through the popup menu, save it with Ctrl+S and
+# put a start point on each through the popup menu, zoom in and drop a third
+# block under the pointer, save it with Ctrl+S and
 # the file dialog, leave the program; then read the saved map back with
 # ridudo-cli and check what it holds.
 #
@@ -85,6 +86,30 @@ start_point_at() {  # x y: right press, then the popup's third enabled item
 start_point_at 300 250
 start_point_at 460 330
 
+# The cell the Pos box shows with the pointer at x y ("c r").
+cell_at() {  # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousemove $(($1 + 1)) "$2"
+    sleep 0.2
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    $A11Y text "Pointer position" | sed -n 's/^Pos: \([0-9]*\),\([0-9]*\)$/\1 \2/p'
+}
+
+# Zoom in twice (Ctrl++): 3x. Pointer moves of 48 pixels then cross 4 cells,
+# not 12; a block dropped there lands on the cell under the pointer.
+xdotool windowfocus "$FRAME" 2>/dev/null
+sleep 0.2
+xdotool key --delay 200 ctrl+plus ctrl+plus
+sleep 0.5
+read -r C1 R1 <<<"$(cell_at 300 420)"
+read -r C2 R2 <<<"$(cell_at 348 420)"
+[ -n "${C1:-}" ] && [ -n "${C2:-}" ] || fail "no cell in the Pos box"
+[ $((C2 - C1)) = 4 ] || fail "not zoomed to 3x: cells $C1 and $C2 are 48 pixels apart"
+drag_to 300 420
+shot zoomed-drop
+
 # Ctrl+S on a never-saved map asks for a name in the file dialog.
 xdotool key ctrl+s
 SAVE=$(wait_for_window '^Save As$') || fail "no save dialog"
@@ -108,7 +133,16 @@ JSON=$("$CLI" info "$WORK/maps/e2e-town.map" --json 2>/dev/null | tr -d ' \n\r\t
 echo "$JSON"
 echo "$JSON" | grep -q '"xSize":128' || fail "wrong size"
 BLOCKS=$(echo "$JSON" | sed -n 's/.*"blocks":\[\(\[[^]]*\]\(,\[[^]]*\]\)*\)\].*/\1/p')
-[ "$(echo "$BLOCKS" | grep -o '\[[0-9]*,[0-9]*,4\]' | wc -l)" = 2 ] || fail "expected two blocks of type 4: $BLOCKS"
+[ "$(echo "$BLOCKS" | grep -o '\[[0-9]*,[0-9]*,4\]' | wc -l)" = 3 ] || fail "expected three blocks of type 4: $BLOCKS"
+# The block dropped at 3x covers the cell that was under the pointer.
+COVERED=0
+for b in $(echo "$BLOCKS" | grep -o '\[[0-9]*,[0-9]*,4\]' | tr -d '[]'); do
+    IFS=, read -r BX BY _ <<<"$b"
+    if [ "$C1" -ge "$BX" ] && [ "$C1" -lt $((BX + 8)) ] && [ "$R1" -ge "$BY" ] && [ "$R1" -lt $((BY + 8)) ]; then
+        COVERED=1
+    fi
+done
+[ "$COVERED" = 1 ] || fail "no block covers cell $C1,$R1 where it was dropped at 3x: $BLOCKS"
 POINTS=$(echo "$JSON" | sed -n 's/.*"startPoints":\[\(\[[^]]*\]\(,\[[^]]*\]\)*\)\].*/\1/p')
 [ "$(echo "$POINTS" | grep -o '\[[0-9]*,[0-9]*\]' | wc -l)" = 2 ] || fail "expected two start points: $POINTS"
 grep -q 'Window Position=' "$XDG_CONFIG_HOME/RU_Ridudo.conf" || grep -q 'Window%20Position=' "$XDG_CONFIG_HOME/RU_Ridudo.conf" \
