@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "PictureSurface.h"
+#include "ProblemMarks.h"
 #include "TestCatalogue.h"
 #include "VX_Map.h"
 
@@ -89,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)map.CheckMap();
     PictureSurface surface;
     map.Draw2d(surface, (ops[0] & 1) != 0);
+    {
+        // The problem list and its marks, as the map window and render --marked use them.
+        QImage marked = surface.Image();
+        QPainter painter(&marked);
+        ProblemMarks::Paint(painter, map, map.Problems(), 1 + (ops[0] >> 5), int(ops[0] & 7) - 1);
+    }
     for (int step = 1; step < 8; ++step) {
         const uint8_t op = ops[step];
         prompt.yes = (op & 0x80) == 0;
