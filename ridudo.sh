@@ -36,13 +36,17 @@ case "${1:-}" in
     test)
         install_missing
         build
+        # Every test once more in a build with AddressSanitizer and
+        # UndefinedBehaviorSanitizer, where undefined behaviour aborts.
+        cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=OFF \
+            -DRIDUDO_SANITIZE=ON
+        cmake --build build-asan -j"$(nproc)"
+        (cd build-asan && ctest --output-on-failure -j"$(nproc)")
         # The document libraries and the command-line tool never need
-        # QtWidgets: build them and their tests once more without it, with
-        # AddressSanitizer and UndefinedBehaviorSanitizer.
+        # QtWidgets: they build without it.
         cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_GUI=OFF \
-            -DRIDUDO_BUILD_BENCH=OFF -DRIDUDO_SANITIZE=ON
-        cmake --build build-core -j"$(nproc)"
-        (cd build-core && ctest --output-on-failure -j"$(nproc)")
+            -DRIDUDO_BUILD_BENCH=OFF
+        cmake --build build-core -j"$(nproc)" --target ridudo-cli
         cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
     *)

@@ -62,7 +62,10 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
 VX_Main::~VX_Main() {
     // Child windows going away during destruction must not reach the menus.
     disconnect(mMdi, nullptr, this, nullptr);
-    for (QMdiSubWindow* sub : mMdi->subWindowList()) disconnect(sub, nullptr, this, nullptr);
+    // Closed windows waiting for their deferred delete are no longer in the
+    // workspace's list but are still its children: they go now, too.
+    for (QMdiSubWindow* sub : mMdi->findChildren<QMdiSubWindow*>())
+        disconnect(sub, nullptr, this, nullptr);
 }
 
 QString VX_Main::HelpPath() {
