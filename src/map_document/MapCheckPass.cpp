@@ -96,6 +96,9 @@ void MapCheckPass::CheckBlock(const Block& b, int position, bool reporting) {
                   (Line() << "Invalid block @" << b.X << "," << b.Y).Text(), reporting);
         }
     }
+    // A map of columns without rows (or rows without columns) has no cells
+    // to cover, and its grid has no storage to point into.
+    if (mGrid.empty()) return;
     // Columns in the outer loop: the first overlapping cell in this order
     // names the block overlapped.
     bool overlapped = false;

@@ -137,6 +137,11 @@ private slots:
                    "0 0 37\r\n2 2 37\r\n2 2 5\r\n-1 -1 -1\r\nSTARTPOINTS\r\n2 2\r\n2 2\r\n"
                    "32767 0\r\n-1 -1\r\n")
             << "Invalid block @32767,32767";
+        QTest::newRow("columns but no rows")
+            << QByteArray(
+                   "VER03\r\nXDIM 32\r\nYDIM 0\r\nBLOCKS\r\n   0   0  12\r\n   4   0   5\r\n"
+                   "  -1  -1  -1\r\n")
+            << "Invalid block @0,0";
         QTest::newRow("many blocks on one cell")
             << (QByteArray("VER03\r\nXDIM 32\r\nYDIM 32\r\nBLOCKS\r\n") +
                 QByteArray("   0   0   0\r\n").repeated(3000) +
@@ -152,6 +157,7 @@ private slots:
         const QString report = f.map.CheckMap();
         QVERIFY2(report.startsWith(QStringLiteral("Errors found:")), qPrintable(report));
         QVERIFY2(report.contains(finding), qPrintable(report));
+        QVERIFY(!f.map.Problems().isEmpty());
         PictureSurface surface;
         f.map.Draw2d(surface, true);
         f.prompt.Script({Prompt::Answer::Yes, Prompt::Answer::Yes, Prompt::Answer::Yes});
