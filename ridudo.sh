@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds, and then starts the editor
-# ("./ridudo.sh run") or runs every test ("./ridudo.sh test").
+# ("./ridudo.sh run"), runs every test ("./ridudo.sh test"), or builds with
+# the sanitizers and runs every test there ("./ridudo.sh sanitize").
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,8 +37,12 @@ case "${1:-}" in
     test)
         install_missing
         build
+        cd build && ctest --output-on-failure -j"$(nproc)"
+        ;;
+    sanitize)
         # Every test once more in a build with AddressSanitizer and
         # UndefinedBehaviorSanitizer, where undefined behaviour aborts.
+        install_missing
         cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=OFF \
             -DRIDUDO_SANITIZE=ON
         cmake --build build-asan -j"$(nproc)"
@@ -47,10 +52,9 @@ case "${1:-}" in
         cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_GUI=OFF \
             -DRIDUDO_BUILD_BENCH=OFF
         cmake --build build-core -j"$(nproc)" --target ridudo-cli
-        cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|sanitize" >&2
         exit 2
         ;;
 esac

@@ -8,6 +8,8 @@
 
 namespace AppInfo {
 
+const QString kVersion = QStringLiteral(RIDUDO_VERSION);
+
 int Twips::PerPixelX = 15;
 int Twips::PerPixelY = 15;
 

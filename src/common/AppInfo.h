@@ -7,7 +7,8 @@ namespace AppInfo {
 
 // Title of every message box unless a window names another.
 inline const QString kTitle = QStringLiteral("RU_Ridudo");
-inline const QString kVersion = QStringLiteral("2.0.20");
+// The program's version, the project's version in the build files.
+extern const QString kVersion;
 
 // The object error numbering shared by the map writer and the scenario
 // document: as a 32-bit number an object error is this base plus its code.

@@ -27,7 +27,7 @@ shot newmap-dialog
 xdotool windowfocus "$DIALOG" 2>/dev/null
 xdotool key Return
 MAPWIN=
-for _ in $(seq 80); do
+for _ in $(seq "$TRIES"); do
     MAPWIN=$($A11Y center "Corvasso Map: (untitled)" 2>/dev/null) && break
     sleep 0.1
 done
@@ -53,7 +53,7 @@ drag_to() {  # x y
     sleep 0.2
     xdotool mouseup 1
     # The drag's picture window goes away once the drop is done.
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         [ "$(visible_windows)" -le "$before" ] && return 0
         sleep 0.1
     done
@@ -118,7 +118,7 @@ shot save-dialog
 xdotool windowfocus "$SAVE" 2>/dev/null
 xdotool type --delay 20 "$WORK/maps/e2e-town"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/e2e-town.map" ] && break
     sleep 0.1
 done

@@ -57,7 +57,7 @@ wait_gone '^Open$' || fail "the open dialog stayed open"
 # A click on the window's title gives it the keys.
 xdotool windowfocus "$FRAME" 2>/dev/null
 click_named "Corvasso Map: NewEqualFour"
-read -r PX PY PW PH <<<"$($A11Y extents "Map picture")" || fail "no map picture"
+read -r PX PY PW PH <<<"$(wait_extents "Map picture")" || fail "no map picture"
 [ -n "${PH:-}" ] || fail "no map picture"
 # Cell (13, 13): inside the sample's first block. D deletes the block under
 # the pointer.
@@ -84,7 +84,7 @@ shot scenario-edited
 # Both copies, with the edits in them.
 MAP_COPY=
 SCE_COPY=
-for _ in $(seq 100); do
+for _ in $(seq "$TRIES"); do
     MAP_COPY=$(copy_of map) && SCE_COPY=$(copy_of scenario) &&
         [ "$(block_count "$MAP_COPY")" = $((BLOCKS_BEFORE - 1)) ] &&
         grep -q 'SCENARIONAME {Crash Test Plot}' "$SCE_COPY" && break
@@ -121,7 +121,7 @@ shot restored
 # Save the map: Ctrl+S writes the file it came from.
 click_named "Corvasso Map: NewEqualFour"
 xdotool key ctrl+s
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/NewEqualFour.bak" ] && break
     sleep 0.1
 done
@@ -136,7 +136,7 @@ sleep 0.5
 xdotool windowfocus "$SAVE" 2>/dev/null
 xdotool type --delay 20 "$WORK/scenarios/crash"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/crash.sce" ] && break
     sleep 0.1
 done

@@ -47,7 +47,7 @@ shot player-added
 # top-left corner three times enlarged (12 pixels a cell, after the 4-pixel
 # margin that becomes 12).
 click_named "Unit Placement" "page tab"
-read -r SX SY SW SH <<<"$($A11Y extents "Magnified map")" || fail "no magnified map"
+read -r SX SY SW SH <<<"$(wait_extents "Magnified map")" || fail "no magnified map"
 [ -n "${SH:-}" ] || fail "no magnified map"
 UNIT_X=7
 UNIT_Y=4
@@ -76,7 +76,7 @@ shot condition-dialog
 click_named "Pick the point on the map" "push button" --in "Edit Victory Condition"
 POINT=$(wait_for_window '^Select Target Point$') || fail "no coordinate dialog"
 sleep 0.3
-read -r MX MY MW MH <<<"$($A11Y extents "Map picture" --in "Select Target Point")" ||
+read -r MX MY MW MH <<<"$(wait_extents "Map picture" --in "Select Target Point")" ||
     fail "no map in the coordinate dialog"
 [ -n "${MH:-}" ] || fail "no map in the coordinate dialog"
 POINT_X=20
@@ -97,7 +97,7 @@ sleep 0.5
 xdotool windowfocus "$SAVE" 2>/dev/null
 xdotool type --delay 20 "$WORK/scenarios/e2e-plot"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/e2e-plot.sce" ] && break
     sleep 0.1
 done
@@ -128,7 +128,7 @@ xdotool windowfocus "$SAVE" 2>/dev/null
 xdotool key ctrl+a
 xdotool type --delay 20 "$WORK/scenarios/Sample-copy.sce"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/Sample-copy.sce" ] && break
     sleep 0.1
 done

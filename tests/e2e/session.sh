@@ -23,6 +23,11 @@ if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
     RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
 
+# How long a step waits for what it can observe before it fails: long enough
+# for a sanitizer build on a loaded machine. Each wait polls ten times a second.
+PATIENCE=${RIDUDO_E2E_PATIENCE:-45}
+TRIES=$((PATIENCE * 10))
+
 WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
@@ -50,7 +55,7 @@ fail() {
 # A display of our own: Xvfb picks a free number and writes it to fd 5.
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -s "$WORK/display" ] && break
     sleep 0.1
 done
@@ -76,7 +81,7 @@ start_editor() {
     "$EDITOR" >"$WORK/editor.log" 2>&1 &
     APP_PID=$!
     FRAME=
-    for _ in $(seq 100); do
+    for _ in $(seq "$TRIES"); do
         FRAME=$(xdotool search --name '^Corvasso Map Editor$' 2>/dev/null | head -n1)
         [ -n "$FRAME" ] && break
         sleep 0.1
@@ -91,7 +96,7 @@ start_editor() {
 exit_editor() {
     xdotool windowfocus "$FRAME" 2>/dev/null
     xdotool key --delay 150 alt+f x
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.1
     done
@@ -100,7 +105,7 @@ exit_editor() {
 }
 
 wait_for_window() {  # name pattern; prints the X window id
-    for _ in $(seq 80); do
+    for _ in $(seq "$TRIES"); do
         local id
         id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
         if [ -n "$id" ]; then
@@ -113,7 +118,7 @@ wait_for_window() {  # name pattern; prints the X window id
 }
 
 wait_gone() {  # name pattern
-    for _ in $(seq 80); do
+    for _ in $(seq "$TRIES"); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -127,7 +132,7 @@ visible_windows() {
 # Waits until more of the program's windows are visible than given (a popup
 # menu or a dialog has opened).
 wait_for_more_windows() {  # count
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         [ "$(visible_windows)" -gt "$1" ] && return 0
         sleep 0.1
     done
@@ -136,8 +141,21 @@ wait_for_more_windows() {  # count
 
 # Waits until an accessible object shows and prints its centre.
 find_center() {  # name [role] [--in window]
-    for _ in $(seq 80); do
+    for _ in $(seq "$TRIES"); do
         if $A11Y center "$@" 2>/dev/null; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until an accessible object shows with a size and prints its
+# extents: x y width height.
+wait_extents() {  # name [--in window]
+    local box
+    for _ in $(seq "$TRIES"); do
+        box=$($A11Y extents "$@" 2>/dev/null) &&
+            read -r _ _ w h <<<"$box" && [ "${h:-0}" -gt 0 ] && [ "${w:-0}" -gt 0 ] &&
+            { echo "$box"; return 0; }
         sleep 0.1
     done
     return 1

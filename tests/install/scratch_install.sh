@@ -1,8 +1,8 @@
 #!/bin/sh
-# scratch_install.sh CMAKE BUILD-DIR SCRATCH: installs the build into the
+# scratch_install.sh CMAKE BUILD-DIR SCRATCH VERSION: installs the build into the
 # empty prefix SCRATCH and runs the installed programs from there, where no
 # data lies beside them: ridudo-cli must check an installed sample map with
-# the installed catalogue, and RU_Ridudo --version must answer.
+# the installed catalogue, and RU_Ridudo --version must answer VERSION.
 set -u
 cmake=$1
 build=$2
@@ -50,6 +50,6 @@ version=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/RU_Ridudo" --version)
 status=$?
 echo "$version"
 [ $status -eq 0 ] || fail "installed RU_Ridudo --version exits $status"
-[ "$version" = "RU_Ridudo 2.0.20" ] || fail "RU_Ridudo --version says \"$version\""
+[ "$version" = "RU_Ridudo $4" ] || fail "RU_Ridudo --version says \"$version\""
 rm -rf "$prefix" "$prefix.log"
 echo "installed programs run from $prefix"

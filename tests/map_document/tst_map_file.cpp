@@ -105,7 +105,7 @@ void TestMapFile::lastLineNamesTheEditor() {
     BuildExample(f.map);
     const QList<QByteArray> lines = f.map.FileText().split('\n');
     QCOMPARE(lines.size(), 17);  // 16 lines, each ended by CR LF
-    QCOMPARE(lines[15], QByteArray("' Written by RU_Ridudo 2.0.20 - Corvasso map editor\r"));
+    QCOMPARE(lines[15], QByteArray("' Written by RU_Ridudo " RIDUDO_VERSION " - Corvasso map editor\r"));
     QVERIFY(lines[16].isEmpty());
 }
 

@@ -44,7 +44,7 @@ void TestFrmAbout::texts() {
     frmAbout dlg(prompt, SystemInfoTool({}, nullptr));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("About RU_Ridudo"));
     QCOMPARE(dlg.ShownTitle(), QStringLiteral("RU_Ridudo"));
-    QCOMPARE(dlg.ShownVersion(), QStringLiteral("Version 2.0.20"));
+    QCOMPARE(dlg.ShownVersion(), QStringLiteral("Version " RIDUDO_VERSION));
     const QString opening = QStringLiteral(
         "This program is a simple utility to create and modify Corvasso Maps and Scenarios.  ");
     QVERIFY(dlg.ShownDescription().startsWith(opening));

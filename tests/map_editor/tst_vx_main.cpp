@@ -389,7 +389,7 @@ void VX_MainTest::aboutIsModalThroughPrompt() {
         return int(QDialog::Accepted);
     });
     f.frame->ShowAbout();
-    QCOMPARE(version, QStringLiteral("Version 2.0.20"));
+    QCOMPARE(version, QStringLiteral("Version " RIDUDO_VERSION));
     QCOMPARE(f.prompt.DialogNames(), QStringList{QStringLiteral("frmAbout")});
 }
 
