@@ -68,6 +68,7 @@ private slots:
     void failedSaveKeepsOldAndReports_data();
     void failedSaveKeepsOldAndReports();
     void fullDiskKeepsLastSave();
+    void readOnlyFileLeavesNoBackup();
     void readWorkedExample();
     void readLenient();
     void readOtherLineEnds_data();
@@ -360,6 +361,31 @@ void TestMapFile::fullDiskKeepsLastSave() {
     QCOMPARE(ReadAll(disk.FilePath(QStringLiteral("doc.bak"))),
              QByteArray("the first version\r\n"));
     QVERIFY(f.map.Changed());
+}
+
+// A file that may not be written: the save fails by the file's name, and no
+// backup is left for a save that never happened.
+void TestMapFile::readOnlyFileLeavesNoBackup() {
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("city.map"));
+    WriteAll(path, "the first version\r\n");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    MapFixture f;
+    BuildExample(f.map);
+    bool saved = true;
+    {
+        AsOrdinaryUser user;
+        saved = f.map.SaveFile(path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(f.prompt.Texts(),
+             QStringList{QStringLiteral("Error saving file: 70 = %1: Permission denied; nothing "
+                                        "was written")
+                             .arg(path)});
+    QCOMPARE(ReadAll(path), QByteArray("the first version\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("city.map")});
 }
 
 void TestMapFile::readWorkedExample() {
