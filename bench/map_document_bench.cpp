@@ -198,6 +198,35 @@ void RunCheck_AllHoles(benchmark::State& state) {
     state.counters["problems"] = double(problems);
 }
 
+// A map whose blocks all lie outside it (past its right edge), with as many
+// start points outside it, one on each block: the check must not look up the
+// blocks outside once for every start point. state.range(0) is the number of
+// blocks; run_ratios.sh compares 20,000 with 5,000.
+void RunCheck_Outside(benchmark::State& state) {
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    const int count = int(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const int x = 300 + i % 1000 * 4;
+        const int y = i / 1000 * 4;
+        map->AddBlock(int16_t(x), int16_t(y), 12);
+        map->AddStartPoint(int16_t(x + 1), int16_t(y + 2));
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(map->RunCheck());
+    SetCounters(state, *map);
+}
+
+// Blocks piled on the same cells: each overlaps the first.
+void RunCheck_Overlaps(benchmark::State& state) {
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    const int count = int(state.range(0));
+    for (int i = 0; i < count; ++i)
+        map->AddBlock(int16_t(i % 50 * 4), int16_t(i / 50 % 50 * 4), 12);
+    for (auto _ : state) benchmark::DoNotOptimize(map->RunCheck());
+    SetCounters(state, *map);
+}
+
 void FloodFill(benchmark::State& state, const MapCase& c) {
     std::unique_ptr<VX_Map> map;
     for (auto _ : state) {
@@ -279,6 +308,14 @@ void RegisterAll() {
         }
     }
     benchmark::RegisterBenchmark("RunCheck/empty_all_holes", RunCheck_AllHoles)->UseRealTime();
+    for (int count : {5000, 10000, 20000}) {
+        benchmark::RegisterBenchmark("RunCheck_Outside", RunCheck_Outside)
+            ->Arg(count)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("RunCheck_Overlaps", RunCheck_Overlaps)
+            ->Arg(count * 10)
+            ->UseRealTime();
+    }
 }
 
 }  // namespace

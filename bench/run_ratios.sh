@@ -46,6 +46,9 @@ for m in (small, large):
     rows.append(("Draw2d/%s vs Floor_PictureCopy" % m, t("Draw2d/" + m) / t("Floor_PictureCopy/" + m), 4.0))
 for op in ("ZapBlocks", "ChangeSize"):
     rows.append(("%s 40,000 vs 2,500 blocks" % op, t("%s/%s" % (op, large)) / t("%s/%s" % (op, small)), 25.0))
+for op in ("RunCheck_Outside", "RunCheck_Overlaps"):
+    few, many = ("5000", "20000") if op == "RunCheck_Outside" else ("50000", "200000")
+    rows.append(("%s %s vs %s" % (op, many, few), t("%s/%s" % (op, many)) / t("%s/%s" % (op, few)), 5.0))
 print()
 print("ratios (%s)" % key)
 failed = 0

@@ -24,9 +24,13 @@ QString DataDir(const CliArgs& args) {
     return args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir;
 }
 
-// Why a file cannot be read, in the file system's words.
+// Why a file cannot be read, in the file system's words. Only a plain file
+// is opened to find out: a pipe would hold the program for ever.
 QString ReadFailure(const QString& path) {
-    if (QFileInfo(path).isDir()) return QStringLiteral("is a directory");
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("No such file or directory");
+    if (info.isDir()) return QStringLiteral("is a directory");
+    if (!info.isFile()) return QStringLiteral("not a plain file (a pipe, device or socket)");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
     return QStringLiteral("cannot be read");

@@ -1,35 +1,72 @@
 #include "SafeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "AppInfo.h"
+#include "PosixFile.h"
 
 namespace SafeFile {
 
 namespace {
 
-// Where a file could not be written, the cause is read off the file system
-// (not errno, which the toolkit's calls need not keep): a missing folder, a
-// folder or file that may not be written, or a full disk. Where the folder is
-// the cause, the reason names it: the system's own text names neither the
-// file nor the folder.
-Failure WriteFailure(QFileDevice::FileError error, const QString& systemReason,
-                     const QString& path) {
-    if (error == QFileDevice::ResourceError) return {kDiskFull, systemReason};
-    const QFileInfo file(path);
-    const QString folderPath = file.absolutePath();
+QByteArray Encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// The game's number for a failure of the system.
+long NumberFor(int why) {
+    switch (why) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return kDiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return kPermissionDenied;
+        case ENOENT:
+        case ENOTDIR:
+            return kPathNotFound;
+        default:
+            return kPathFileAccess;
+    }
+}
+
+// A failure of the system at path: the path, then what went wrong, in the
+// game's words where it has them.
+Failure SystemFailure(int why, const QString& path, const QString& outcome = QString()) {
+    QString text;
+    switch (NumberFor(why)) {
+        case kDiskFull:
+            text = QStringLiteral("Disk full");
+            break;
+        case kPermissionDenied:
+            text = QStringLiteral("Permission denied");
+            break;
+        default:
+            text = QString::fromLocal8Bit(std::strerror(why));
+            break;
+    }
+    QString reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), text);
+    if (!outcome.isEmpty()) reason += QStringLiteral("; ") + outcome;
+    return {NumberFor(why), reason};
+}
+
+// Where no file could be made at path: a missing folder, a folder part that
+// is a file, or a folder that may not be written to is named as the cause.
+Failure FolderFailure(int why, const QString& path) {
+    const QString folderPath = QFileInfo(path).absolutePath();
     const QFileInfo folder(folderPath);
     if (!folder.exists()) {
         return {kPathNotFound, QStringLiteral("The folder %1 does not exist").arg(folderPath)};
@@ -37,67 +74,184 @@ Failure WriteFailure(QFileDevice::FileError error, const QString& systemReason,
     if (!folder.isDir()) {
         return {kPathNotFound, QStringLiteral("%1 is not a folder").arg(folderPath)};
     }
-    if (file.exists() && file.isDir()) return {kPathFileAccess, systemReason};
-    if (file.exists() && !file.isWritable()) return {kPermissionDenied, systemReason};
-    if (!folder.isWritable()) {
+    if (why == EACCES || why == EPERM) {
         return {kPermissionDenied,
                 QStringLiteral("The folder %1 may not be written to").arg(folderPath)};
     }
-    return {kPathFileAccess, systemReason};
+    return SystemFailure(why, path);
 }
 
-Failure WriteFailure(const QFileDevice& file, const QString& path) {
-    return WriteFailure(file.error(), file.errorString(), path);
-}
-
-// The mode for the file at path as it is now. Only a plain file is written
-// in place; anything else is left to the replacing write, which refuses it.
-WriteMode ModeFor(const QString& path) {
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return WriteMode::Replace;
+// Anything but a plain file in the file's place is left alone: a pipe would
+// hold the save until someone read it, a device would be written to or
+// replaced, a folder would lose its name.
+Failure NotPlain(const struct stat& info, const QString& path) {
+    QString what;
+    if (S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) {
+        what = QStringLiteral("is a folder");
+    } else if (S_ISFIFO(info.st_mode)) {
+        what = QStringLiteral("is a pipe (FIFO)");
+    } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        what = QStringLiteral("is a device");
+    } else {
+        what = QStringLiteral("is a socket or other special file");
     }
-    return ChooseWriteMode(true, quint64(info.st_nlink), uint(info.st_uid), uint(::geteuid()));
-#else
-    Q_UNUSED(path);
-    return WriteMode::Replace;
-#endif
+    return {kPathFileAccess, QStringLiteral("%1 %2, not a plain file; nothing was written")
+                                 .arg(QDir::toNativeSeparators(path), what)};
 }
 
-// Writes the file itself: it keeps its links, owner and permissions. A
-// failure part way leaves it damaged; the backup that the callers keep
-// before every write is then what the user can go back to.
+// The same for a path given through a symbolic link: both names are told.
+Failure NotPlain(const struct stat& info, const QString& given, const QString& target) {
+    if (given == target) return NotPlain(info, target);
+    return NotPlain(info,
+                    QStringLiteral("%1 leads to %2, which")
+                        .arg(QDir::toNativeSeparators(given), QDir::toNativeSeparators(target)));
+}
+
+// The file a path names: a symbolic link is followed, so that the link stays
+// and the file it leads to is saved.
+QString Resolved(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+// The mode a file made afresh gets: what the user's mask allows.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes a temporary file beside path and renames it into place, so a
+// failure leaves the old file (old, when there is one) as it was. The
+// temporary file's error is why the write failed (0: it could not be made).
+int ReplaceFrom(const QString& path, const QByteArray& bytes, const struct stat* old,
+                int& createError) {
+    const QFileInfo info(path);
+    QByteArray name = Encoded(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                              QStringLiteral(".XXXXXX"));
+    PosixFile file;
+    createError = file.CreateUnique(name);
+    if (createError != 0) return createError;
+    int why = file.WriteAll(bytes);
+    if (why == 0) why = file.Sync();
+    if (why == 0) {
+        // The new file looks like the old one: permissions and group.
+        ::fchmod(file.Handle(), old ? (old->st_mode & 07777) : NewFileMode());
+        if (old && ::fchown(file.Handle(), uid_t(-1), old->st_gid) != 0) {
+            // Not a member of the file's group: the save keeps the user's own.
+        }
+    }
+    const int closed = file.Close();
+    if (why == 0) why = closed;
+    if (why == 0 && ::rename(name.constData(), Encoded(path).constData()) != 0) why = errno;
+    if (why != 0) ::unlink(name.constData());
+    return why;
+}
+
+// A new file at path holding bytes, made whole under a temporary name first:
+// a name that is missing now and whole later, never a part of a file.
+Failure CreateWhole(const QString& path, const QByteArray& bytes, const struct stat& like) {
+    int createError = 0;
+    const int why = ReplaceFrom(path, bytes, &like, createError);
+    if (createError != 0) return FolderFailure(createError, path);
+    return why == 0 ? Failure{} : SystemFailure(why, path);
+}
+
+// Where the copy of a file being written in place is kept: beside it, as
+// name~ (or name~1, name~2, ...), or where the folder may not be written to,
+// in the system's temporary folder.
+Failure KeepWholeCopy(const QString& path, const QByteArray& old, QString& copy) {
+    const QFileInfo info(path);
+    QStringList candidates;
+    for (int n = 0; n < 10; ++n) {
+        candidates << path + QLatin1Char('~') + (n == 0 ? QString() : QString::number(n));
+    }
+    int why = EEXIST;
+    for (const QString& candidate : candidates) {
+        PosixFile file;
+        why = file.Open(Encoded(candidate), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (why == EEXIST) continue;
+        if (why != 0) break;
+        copy = candidate;
+        why = file.WriteAll(old);
+        if (why == 0) why = file.Sync();
+        const int closed = file.Close();
+        if (why == 0) why = closed;
+        if (why != 0) ::unlink(Encoded(copy).constData());
+        break;
+    }
+    if (why == EACCES || why == EPERM || why == EROFS || why == EEXIST) {
+        QByteArray name = Encoded(QDir::tempPath() + QLatin1Char('/') + info.fileName() +
+                                  QStringLiteral("~XXXXXX"));
+        PosixFile file;
+        why = file.CreateUnique(name);
+        copy = QFile::decodeName(name);
+        if (why == 0) why = file.WriteAll(old);
+        if (why == 0) why = file.Sync();
+        const int closed = file.Close();
+        if (why == 0) why = closed;
+        if (why != 0) ::unlink(name.constData());
+    }
+    if (why == 0) return {};
+    return SystemFailure(why, path,
+                         QStringLiteral("no whole copy of it could be kept while it is written, "
+                                        "so it was not changed"));
+}
+
+// Writes the file itself, which keeps its links, owner and permissions. A
+// whole copy of the old file stays beside it until the new one is written
+// and on the disk: a failure puts the old text back, a crash leaves the copy.
+// The room the new text needs is set aside first, so that a full disk stops
+// the save before the file is touched.
 Failure WriteInPlace(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return WriteFailure(file, path);
-    if (file.write(bytes) != bytes.size() || !file.flush()) return WriteFailure(file, path);
-#ifdef Q_OS_UNIX
-    // A full disk or a network folder may only say so when the data go out.
-    if (::fsync(file.handle()) != 0) {
-        const int why = errno;
-        return WriteFailure(why == ENOSPC ? QFileDevice::ResourceError : QFileDevice::WriteError,
-                            QString::fromLocal8Bit(std::strerror(why)), path);
+    PosixFile file;
+    if (int why = file.Open(Encoded(path), O_RDWR)) return SystemFailure(why, path);
+    struct stat info {};
+    if (int why = file.Stat(info)) return SystemFailure(why, path);
+    if (Failure refused = NotPlain(info, path); refused.failed()) return refused;
+    QByteArray old;
+    if (int why = file.ReadAll(old)) return SystemFailure(why, path);
+    QString copy;
+    if (Failure kept = KeepWholeCopy(path, old, copy); kept.failed()) return kept;
+    auto put = [&file](const QByteArray& text) {
+        int why = file.WriteAll(text);
+        if (why == 0) why = file.Resize(text.size());
+        return why == 0 ? file.Sync() : why;
+    };
+    int why = bytes.size() > old.size() ? file.Reserve(bytes.size()) : 0;
+    if (why == 0) why = put(bytes);
+    if (why != 0) {
+        if (put(old) != 0) {
+            return SystemFailure(why, path,
+                                 QStringLiteral("the file as it was is kept in %1")
+                                     .arg(QDir::toNativeSeparators(copy)));
+        }
+        ::unlink(Encoded(copy).constData());
+        return SystemFailure(why, path, QStringLiteral("the file was not changed"));
     }
-#endif
-    file.close();
-    if (file.error() != QFileDevice::NoError) return WriteFailure(file, path);
-    return {};
+    why = file.Close();
+    ::unlink(Encoded(copy).constData());
+    return why == 0 ? Failure{} : SystemFailure(why, path);
 }
 
-// Writes a temporary file beside the target and renames it into place, so a
-// failure leaves the old file as it was. In a folder where no new file may be
-// made, an existing writable file is written directly instead.
-Failure WriteReplacing(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return WriteFailure(file, path);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const Failure failure = WriteFailure(file, path);
-        file.cancelWriting();
-        return failure;
-    }
-    return {};
+// Replaces the file by a temporary one renamed into place. In a folder where
+// no new file may be made, an existing file is written in place instead.
+Failure WriteReplacing(const QString& path, const QByteArray& bytes, const struct stat* old) {
+    int createError = 0;
+    const int why = ReplaceFrom(path, bytes, old, createError);
+    if (why == 0) return {};
+    const bool folderShut = createError == EACCES || createError == EPERM;
+    if (old && folderShut) return WriteInPlace(path, bytes);
+    if (createError != 0) return FolderFailure(createError, path);
+    return SystemFailure(why, path, QStringLiteral("the file was not changed"));
+}
+
+// Whether the user saving may write the file (the super-user may write any).
+int MayWrite(const QString& path) {
+    return ::faccessat(AT_FDCWD, Encoded(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // A path that leads to no file. A symbolic link that leads nowhere is a
@@ -113,6 +267,23 @@ Failure NotThere(const QFileInfo& info) {
     return {kPathFileAccess, QString::fromLocal8Bit(why.message())};
 }
 
+// KeepBackup that says whether it made the backup now.
+Failure KeepBackup(const QString& path, bool& made) {
+    made = false;
+    const QString backup = BackupName(path);
+    struct stat info {};
+    if (QFileInfo(backup).exists() || QFileInfo(backup).isSymLink()) return {};
+    if (::stat(Encoded(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    PosixFile source;
+    QByteArray old;
+    if (int why = source.Open(Encoded(path), O_RDONLY)) return SystemFailure(why, path);
+    if (Failure refused = NotPlain(info, path); refused.failed()) return refused;
+    if (int why = source.ReadAll(old)) return SystemFailure(why, path);
+    const Failure failure = CreateWhole(backup, old, info);
+    made = !failure.failed();
+    return failure;
+}
+
 }  // namespace
 
 QString BackupName(const QString& path) {
@@ -123,11 +294,8 @@ QString BackupName(const QString& path) {
 }
 
 Failure KeepBackup(const QString& path) {
-    const QString backup = BackupName(path);
-    if (QFileInfo::exists(backup) || !QFileInfo::exists(path)) return {};
-    QFile source(path);
-    if (source.copy(backup)) return {};
-    return WriteFailure(source, backup);
+    bool made = false;
+    return KeepBackup(path, made);
 }
 
 WriteMode ChooseWriteMode(bool exists, quint64 links, uint owner, uint user) {
@@ -136,12 +304,31 @@ WriteMode ChooseWriteMode(bool exists, quint64 links, uint owner, uint user) {
 }
 
 Failure Write(const QString& path, const QByteArray& bytes) {
+    const QString target = Resolved(path);
+    struct stat info {};
+    if (::stat(Encoded(target).constData(), &info) != 0) {
+        if (errno != ENOENT) return FolderFailure(errno, target);
+        return WriteReplacing(target, bytes, nullptr);
+    }
+    if (Failure refused = NotPlain(info, path, target); refused.failed()) return refused;
+    if (int why = MayWrite(target))
+        return SystemFailure(why, target, QStringLiteral("nothing was written"));
     // Renaming a new file into place would give the other names of a hard
-    // link the old text and the file to the user saving it. The callers have
-    // kept a backup before they write, which is the safety net of a write in
-    // place.
-    if (ModeFor(path) == WriteMode::InPlace) return WriteInPlace(path, bytes);
-    return WriteReplacing(path, bytes);
+    // link the old text and the file to the user saving it.
+    const WriteMode mode =
+        ChooseWriteMode(true, quint64(info.st_nlink), uint(info.st_uid), uint(::geteuid()));
+    if (mode == WriteMode::InPlace) return WriteInPlace(target, bytes);
+    return WriteReplacing(target, bytes, &info);
+}
+
+Failure WriteWithBackup(const QString& path, const QByteArray& bytes, Failure* backupFailure) {
+    bool made = false;
+    const Failure backup = KeepBackup(path, made);
+    if (backupFailure) *backupFailure = backup;
+    const Failure written = Write(path, bytes);
+    // The backup stands for a file this save replaced; none was.
+    if (written.failed() && made) ::unlink(Encoded(BackupName(path)).constData());
+    return written;
 }
 
 Failure Read(const QString& path, qint64 maxSize, QByteArray& bytes) {
@@ -155,12 +342,20 @@ Failure Read(const QString& path, qint64 maxSize, QByteArray& bytes) {
     const QString tooLarge =
         QStringLiteral("The file is larger than %1 MB.").arg(maxSize / (1024 * 1024));
     if (info.size() > maxSize) return {kPathFileAccess, tooLarge};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {file.error() == QFileDevice::PermissionsError || !info.isReadable()
-                    ? kPermissionDenied
-                    : kPathFileAccess,
-                file.errorString()};
+    // Opened without waiting and looked at again once open: something else
+    // put in the file's place meanwhile (a pipe) is refused, not waited on.
+    PosixFile handle;
+    if (int why = handle.Open(Encoded(path), O_RDONLY)) {
+        return {why == EACCES || why == EPERM ? kPermissionDenied : kPathFileAccess,
+                QString::fromLocal8Bit(std::strerror(why))};
+    }
+    struct stat opened {};
+    if (handle.Stat(opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return {kPathFileAccess, QStringLiteral("Not a plain file")};
+    }
+    QFile file;
+    if (!file.open(handle.Handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        return {kPathFileAccess, file.errorString()};
     }
     // What the file holds, and one byte more to notice a file that grew; in
     // steps, so a small file never sets aside the whole limit.

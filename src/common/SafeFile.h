@@ -6,9 +6,11 @@
 // Reading and writing the program's files safely, one way for every format:
 // reads take plain files only and stop at a size limit; writes keep a
 // one-time backup beside the file and go through a temporary file renamed
-// into place, so a failure leaves the old file as it was, except where that
-// would cost the file its hard links or its owner (see WriteMode). Failures
-// carry the numbers the game's file errors have and the system's reason.
+// into place, so a failure leaves the old file as it was. Where a rename
+// would cost the file its hard links or its owner (see WriteMode), the file
+// is written in place, with a whole copy of it kept until the write is done.
+// Failures carry the numbers the game's file errors have and a reason that
+// names the file (or the folder) and what went wrong.
 namespace SafeFile {
 
 // File error numbers.
@@ -30,15 +32,17 @@ struct Failure {
 // (m gives m.bak), so that the backup never eats into the folder's name.
 QString BackupName(const QString& path);
 
-// Copies the file to its BackupName when it exists and no backup does yet.
+// Copies the file to its BackupName when it is a plain file and no backup
+// exists yet. The copy is whole or not made at all.
 Failure KeepBackup(const QString& path);
 
 // How Write puts the new bytes in place of an existing file.
 enum class WriteMode {
     // A temporary file renamed over the old one: whole or not at all.
     Replace,
-    // The old file itself truncated and written: keeps its other names (hard
-    // links) and its owner, which a renamed file would lose.
+    // The old file itself written over: keeps its other names (hard links)
+    // and its owner, which a renamed file would lose. A whole copy of the old
+    // file is kept beside it until the write is done.
     InPlace,
 };
 // The mode for a target: in place when it exists and has more than one name
@@ -46,10 +50,18 @@ enum class WriteMode {
 WriteMode ChooseWriteMode(bool exists, quint64 links, uint owner, uint user);
 
 // Writes the bytes, in the mode ChooseWriteMode gives for the file as it is
-// now. Replacing writes whole or not at all; where the folder may not be
-// written to, an existing writable file is written in place all the same.
-// Where the folder is why the file cannot be written, the reason names it.
+// now. Either the whole new file or the whole old one is left. A folder, a
+// pipe or a device in the file's place is refused without being opened, and
+// so is a file that may not be written. Where the folder may not be written
+// to, an existing writable file is written in place all the same.
 Failure Write(const QString& path, const QByteArray& bytes);
+
+// KeepBackup, then Write. A backup made for a write that then failed is
+// removed again, so that a failed save leaves the folder as it was. A failure
+// to make the backup goes to backupFailure (when given) and does not stop
+// the write.
+Failure WriteWithBackup(const QString& path, const QByteArray& bytes,
+                        Failure* backupFailure = nullptr);
 
 // Reads a whole plain file of at most maxSize bytes. A missing file is
 // kFileNotFound; a folder, pipe or device is refused without being opened

@@ -127,6 +127,7 @@ void MapCheckPass::CheckBlock(const Block& b, int position, bool reporting) {
 void MapCheckPass::CheckStartPoints() {
     const bool reporting = Reporting();
     if (!Wanted(reporting)) return;
+    FindBlocksOutside();
     mMap.StartPointList().ForEach([&](const Start_Point& s) {
         if (!StartPointAllowed(s.X, s.Y)) {
             Found(MapProblem::Kind::InvalidStartPoint, QRect(s.X, s.Y, 1, 1),
@@ -135,14 +136,55 @@ void MapCheckPass::CheckStartPoints() {
     });
 }
 
+// Blocks outside the map are found in one pass over the list for all start
+// points there together: a lookup for each start point would scan the blocks
+// that lie outside once per start point.
+void MapCheckPass::FindBlocksOutside() {
+    mMap.StartPointList().ForEach([&](const Start_Point& s) {
+        if (Outside(s.X, s.Y)) mOutside.emplace(CellKey(s.X, s.Y), nullptr);
+    });
+    size_t left = mOutside.size();
+    mMap.BlockList().ForEach([&](const Block& b) {
+        if (left == 0) return;
+        const int w = mMap.Catalogue().X_Size(b.Block_Type);
+        const int h = mMap.Catalogue().Y_Size(b.Block_Type);
+        if (w <= 0 || h <= 0) return;
+        auto claim = [&](const Block*& first) {
+            if (first) return;
+            first = &b;
+            --left;
+        };
+        // Whichever is fewer: the block's cells, or the start points.
+        if (int64_t(w) * h <= int64_t(mOutside.size())) {
+            for (int x = b.X; x < b.X + w; ++x) {
+                for (int y = b.Y; y < b.Y + h; ++y) {
+                    if (!Outside(x, y)) continue;
+                    auto found = mOutside.find(CellKey(x, y));
+                    if (found != mOutside.end()) claim(found->second);
+                }
+            }
+            return;
+        }
+        for (auto& [key, first] : mOutside) {
+            const int x = int16_t(key >> 16);
+            const int y = int16_t(key & 0xFFFF);
+            if (b.X <= x && x < b.X + w && b.Y <= y && y < b.Y + h) claim(first);
+        }
+    });
+}
+
 bool MapCheckPass::StartPointAllowed(int x, int y) const {
     // Inside the map the grid names the first block covering the cell, as the
     // map's own lookup would (every block has been marked whenever start
-    // points are checked); cells outside need the lookup.
-    if (x < 0 || y < 0 || x >= mXs || y >= mYs) return mMap.CheckStartPoint(x, y);
-    const int32_t position = mGrid[static_cast<size_t>(y) * mXs + x];
-    if (position == 0) return false;
-    const Block& b = *mBlocks[static_cast<size_t>(position - 1)];
+    // points are checked); outside it the pass over the blocks has.
+    const Block* covering = nullptr;
+    if (Outside(x, y)) {
+        covering = mOutside.at(CellKey(x, y));
+    } else if (const int32_t position = mGrid[static_cast<size_t>(y) * mXs + x]; position > 0) {
+        covering = mBlocks[static_cast<size_t>(position - 1)];
+    }
+    if (!covering) return false;
+    const Block& b = *covering;
     for (const auto& offset : mMap.Catalogue().StartOffsets(b.Block_Type)) {
         if (offset.column == x - b.X && offset.row == y - b.Y) return true;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "MapProblem.h"
@@ -34,7 +35,10 @@ private:
     void CheckBlocks();
     void CheckBlock(const Block& b, int position, bool reporting);
     void CheckStartPoints();
+    void FindBlocksOutside();
     bool StartPointAllowed(int x, int y) const;
+    bool Outside(int x, int y) const { return x < 0 || y < 0 || x >= mXs || y >= mYs; }
+    static uint32_t CellKey(int x, int y) { return (uint32_t(uint16_t(x)) << 16) | uint16_t(y); }
     void CheckCount();
     void CheckHoles();
     // A problem found; reported: its line goes into the report as well.
@@ -55,4 +59,7 @@ private:
     std::vector<int32_t> mGrid;
     // The blocks by list position less one.
     std::vector<const Block*> mBlocks;
+    // For each cell outside the map that holds a start point, the first block
+    // in list order covering it (null: none).
+    std::unordered_map<uint32_t, const Block*> mOutside;
 };

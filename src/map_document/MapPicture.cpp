@@ -1,11 +1,12 @@
 #include "MapPicture.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "AppInfo.h"
 #include "PictureSurface.h"
+#include "SafeFile.h"
 #include "VX_Map.h"
 
 namespace MapPicture {
@@ -29,20 +30,18 @@ bool Save(const QImage& picture, const QString& path, QString& errorText, const 
         const QString suffix = QFileInfo(path).suffix().toLower();
         format = suffix == QLatin1String("png") ? "PNG" : "BMP";
     }
-    // Written whole or not at all: an old picture is never left half replaced.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
+    // Made in memory, then written whole or not at all: an old picture is
+    // never left half replaced, not even by a full disk.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (!writer.write(picture)) {
         errorText = writer.errorString();
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        errorText = file.errorString();
+    const SafeFile::Failure failure = SafeFile::Write(path, buffer.data());
+    if (failure.failed()) {
+        errorText = failure.reason;
         return false;
     }
     return true;

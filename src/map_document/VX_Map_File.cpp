@@ -196,12 +196,13 @@ bool VX_Map::SaveFile(const QString& sFile) {
         return false;
     }
     if (number == 0) {
-        // Keep the oldest version this editor overwrote.
-        SafeFile::Failure failure = SafeFile::KeepBackup(path);
         int16_t catalogueVersion =
             NumberText::LeadingInt16(QStringView(mCatalogue.Version()).mid(3));
         if (catalogueVersion > mVersion) mVersion = catalogueVersion;
-        const SafeFile::Failure written = SafeFile::Write(path, FileText());
+        // Keep the oldest version this editor overwrote; a failed backup does
+        // not stop the write, but is reported when nothing worse happens.
+        SafeFile::Failure failure;
+        const SafeFile::Failure written = SafeFile::WriteWithBackup(path, FileText(), &failure);
         if (written.failed()) {
             failure = written;
         } else {

@@ -374,11 +374,9 @@ void VX_Scenario::SaveScenario(const QString& sFile) {
     if (Players.Count() == 0) throw ScenarioError::Object(6);
     const QByteArray text = FileText();
     // Keep the oldest version this editor overwrote. A failed copy does not
-    // stop the save.
-    SafeFile::KeepBackup(sFile);
-    // A failure leaves the old file as it was (a file with other links or
-    // another owner is written in place; the backup above keeps it then).
-    const SafeFile::Failure failure = SafeFile::Write(sFile, text);
+    // stop the save. A failed write leaves the old file whole and no backup
+    // made for it.
+    const SafeFile::Failure failure = SafeFile::WriteWithBackup(sFile, text);
     if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
     mSavedStamp = FileStamp::Of(sFile);
     Saved = true;

@@ -1,5 +1,7 @@
 // Runs the real ridudo-cli on maps made in a temporary folder, with a small
 // catalogue of its own, and checks exit status, output and written files.
+#include <sys/stat.h>
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +14,7 @@
 #include "BlockInfo.h"
 #include "MapPicture.h"
 #include "Prompt.h"
+#include "SmallDisk.h"
 #include "VX_Map.h"
 
 namespace {
@@ -44,6 +47,29 @@ QByteArray TiledMap(int startPoints = 2, bool hole = false) {
           << ""
           << "' test map";
     return Crlf(lines);
+}
+
+// A 200 x 200 map whose blocks all lie past its right edge, each with two
+// start points, one on the cell its type permits and one on its corner: a
+// lookup of the blocks outside for every start point would take minutes here.
+// Fields of the file hold 0 to 999 here: past 46,500 blocks the places repeat.
+QPoint OutsidePlace(int i) {
+    return QPoint(256 + i % 186 * 4, i / 186 % 250 * 4);
+}
+
+QByteArray OutsideMap(int count) {
+    QByteArray text = "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n";
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = OutsidePlace(i);
+        text += QString::asprintf("%4d%4d%4d\r\n", p.x(), p.y(), 12).toLatin1();
+    }
+    text += "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n";
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = OutsidePlace(i);
+        text += QString::asprintf("%4d%4d\r\n%4d%4d\r\n", p.x() + 1, p.y() + 2, p.x(), p.y())
+                    .toLatin1();
+    }
+    return text + "  -1  -1\r\n\r\n' test map\r\n";
 }
 
 // The hole problems of the cells (0..w-1, 0..h-1) of a map, row by row.
@@ -120,6 +146,9 @@ private slots:
         // Whole but for the start point terminator and the comment line.
         const QByteArray tiled = TiledMap();
         Write("short.map", tiled.left(tiled.lastIndexOf("  -1  -1\r\n")));
+        // A pipe nobody writes to: opening it would wait for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.map")).constData(), 0600), 0);
+        Write("outside.map", OutsideMap(150000));
     }
 
     void check_data() {
@@ -136,6 +165,13 @@ private slots:
                                          << "";
         QTest::newRow("missing file") << QStringList{"none.map"} << 2 << ""
                                       << "cannot read";
+        QTest::newRow("pipe") << QStringList{"pipe.map"} << 2 << ""
+                              << "cannot read %1/pipe.map: not a plain file";
+        // Within the run's time limit only when the work grows linearly.
+        QTest::newRow("blocks and start points outside the map")
+            << QStringList{"outside.map"} << 1
+            << "Errors found:\nInvalid block @256,0\nInvalid block @260,0\n"
+            << "";
         QTest::newRow("no map") << QStringList{} << 2 << ""
                                 << "at least one map";
         QTest::newRow("several maps")
@@ -277,6 +313,26 @@ private slots:
         QCOMPARE(info["check"].toString(), QString("No errors found."));
     }
 
+    // The pipe is refused without being opened, on the way to the reason too.
+    void infoOfPipe() {
+        Result r = Run({"info", Path("pipe.map"), "--json"});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(Path("pipe.map") + ": not a plain file"), qPrintable(r.err));
+    }
+
+    // Within the run's time limit only when the work grows linearly.
+    void infoOfBlocksOutside() {
+        Result r = Run({"info", Path("outside.map"), "--json"});
+        QCOMPARE(r.status, 0);
+        const QJsonObject info = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(info["blocks"].toArray().size(), 150000);
+        QCOMPARE(info["startPoints"].toArray().size(), 300000);
+        const QString report = info["check"].toString();
+        QVERIFY(report.startsWith("Errors found:\nInvalid block @256,0\n"));
+        QVERIFY(report.contains("Invalid start point @256,0\n"));
+        QVERIFY(!report.contains("Invalid start point @257,2\n"));
+    }
+
     void infoNeedsJson() { QCOMPARE(Run({"info", Path("good.map")}).status, 2); }
 
     void render_data() {
@@ -402,6 +458,49 @@ private slots:
         QVERIFY2(r.err.contains(Path("short.map") + ": " + VX_Map::TruncatedMessage()),
                  qPrintable(r.err));
         QVERIFY(!QFile::exists(Path("short-copy.map")));
+    }
+
+    // A full disk: the last saved map stays whole, the failure names the file
+    // and the reason, and the exit status says it failed.
+    void resaveOntoFullDisk() {
+        SmallDisk disk;
+        if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+        const QString target = disk.FilePath(QStringLiteral("doc.map"));
+        QCOMPARE(Run({"resave", Path("good.map"), target}).status, 0);
+        QCOMPARE(Run({"resave", Path("good.map"), target}).status, 0);  // makes doc.bak
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        QVERIFY(disk.Fill());
+        Write("many.map", OutsideMap(2000));
+        Result r = Run({"resave", Path("many.map"), target});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(
+            r.err.contains(QStringLiteral("Error saving file: 61 = %1: Disk full").arg(target)),
+            qPrintable(r.err));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+    }
+
+    // A pipe or a device as the target is refused by name, without a wait.
+    void resaveOntoSpecialFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("pipe") << "pipe.map"
+                              << "is a pipe (FIFO)";
+        QTest::newRow("device") << "/dev/null"
+                                << "is a device";
+    }
+
+    void resaveOntoSpecialFile() {
+        QFETCH(QString, target);
+        QFETCH(QString, what);
+        const QString path = target.startsWith('/') ? target : Path(target);
+        Result r = Run({"resave", Path("good.map"), path});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(path + " " + what), qPrintable(r.err));
+        QVERIFY(!QFileInfo(path).isFile());
     }
 
     void missingCatalogue() {

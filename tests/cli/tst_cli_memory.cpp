@@ -43,6 +43,28 @@ QByteArray MapLine(int i, int count) {
     return QString::asprintf("%4d%4d%4d", i % 50 * 4, i / 50 % 50 * 4, 12).toLatin1();
 }
 
+// Every block piled on the same cells, of a 12 x 12 type (type 10 of the
+// shipped catalogue): each overlaps the first. With a start point outside the
+// map, no lookup table of every covered cell and all the blocks on it may be
+// built for the check.
+QByteArray OverlapLine(int) {
+    return QByteArrayLiteral("   0   0  10");
+}
+
+// Blocks past the map's right edge, each with a start point on it: the
+// start points come after the blocks in the file, so the file is written
+// as blocks for its first half and start points for the second. Fields of
+// the file hold -99 to 999: past 50,964 blocks the places repeat.
+QByteArray OutsideLine(int i, int count) {
+    const int half = count / 2;
+    auto x = [](int n) { return 256 + n % 186 * 4; };
+    auto y = [](int n) { return n / 186 % 250 * 4; };
+    if (i < half) return QString::asprintf("%4d%4d%4d", x(i), y(i), 12).toLatin1();
+    if (i == half) return "  -1  -1  -1\r\n\r\nSTARTPOINTS";
+    const int j = i - half - 1;
+    return QString::asprintf("%4d%4d", x(j) + 1, y(j) + 2).toLatin1();
+}
+
 // Peak resident memory in bytes of one run of the program; -1 when it could
 // not be run or did not exit with one of the statuses expected.
 qint64 PeakOfRun(const QStringList& args, QString& failure) {
@@ -104,6 +126,15 @@ private slots:
             Path("big.map"), "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n", size,
             [count](int i) { return MapLine(i, count); },
             "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n   1   2\r\n  -1  -1\r\n"));
+        QVERIFY(
+            WriteFile(Path("overlaps.map"), "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n",
+                      size, OverlapLine,
+                      "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n   5   5\r\n 210   5\r\n  -1  -1\r\n"));
+        // Start point lines are shorter than block lines: about 12 bytes a pair more.
+        const int lines = int(size / 12);
+        QVERIFY(WriteFile(
+            Path("outside.map"), "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n", size,
+            [lines](int i) { return OutsideLine(i, lines); }, "  -1  -1\r\n"));
         QVERIFY(WriteFile(
             Path("big.sce"), "VOD_VER10\r\n\r\nFUNDS 250000\r\nMAP small.map\r\nRANDOM 0\r\n\r\n",
             size,
@@ -128,6 +159,17 @@ private slots:
         QTest::newRow("render") << "big.map" << QStringList{"render", "%1", "%2.png"};
         QTest::newRow("render --marked")
             << "big.map" << QStringList{"render", "%1", "%2.bmp", "--marked", "--scale", "half"};
+        QTest::newRow("check, overlapping blocks") << "overlaps.map" << QStringList{"check", "%1"};
+        QTest::newRow("check --json, overlapping blocks")
+            << "overlaps.map" << QStringList{"check", "--json", "%1"};
+        QTest::newRow("info --json, overlapping blocks")
+            << "overlaps.map" << QStringList{"info", "%1", "--json"};
+        QTest::newRow("check, blocks and start points outside")
+            << "outside.map" << QStringList{"check", "%1"};
+        QTest::newRow("check --json, blocks and start points outside")
+            << "outside.map" << QStringList{"check", "--json", "%1"};
+        QTest::newRow("info --json, blocks and start points outside")
+            << "outside.map" << QStringList{"info", "%1", "--json"};
         QTest::newRow("scenario --json") << "big.sce" << QStringList{"scenario", "%1", "--json"};
         QTest::newRow("resave scenario") << "big.sce" << QStringList{"resave", "%1", "%2.sce"};
         QTest::newRow("help") << "big.map" << QStringList{"--help"};

@@ -1,7 +1,9 @@
 // Safe reading and writing: numbers and reasons of failures, the one-time
 // backup beside the file, whole-or-nothing writes, writes that keep hard links
 // and owners, and reads that take plain files only.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QtTest>
 
 #include "SafeFile.h"
+#include "SmallDisk.h"
 
 namespace {
 
@@ -71,6 +74,14 @@ private slots:
     void writeFailureNamesTheFolder_data();
     void writeFailureNamesTheFolder();
     void writableFileInReadOnlyFolder();
+    void fullDisk_data();
+    void fullDisk();
+    void fullDiskWithRoomForTheCopyOnly();
+    void killedInPlaceWriteLeavesAWholeVersion();
+    void refusesWhatIsNotAPlainFile_data();
+    void refusesWhatIsNotAPlainFile();
+    void failedWriteLeavesNoBackup();
+    void writableFileInReadOnlyFolderAsOrdinaryUser();
     void readFailures_data();
     void readFailures();
     void readsPlainFileUpToLimit();
@@ -268,6 +279,203 @@ void SafeFileTest::writableFileInReadOnlyFolder() {
     QVERIFY2(!written.failed(), qPrintable(written.reason));
     QCOMPARE(ReadAll(path), QByteArray("new"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("town.map")});
+}
+
+// The names in a folder, the scratch file of SmallDisk left out.
+QStringList Names(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QStringLiteral("filler"));
+    return names;
+}
+
+// On a full disk a save leaves the old file whole, says so with the file's
+// name and the reason, and leaves no half-written file, copy or new backup.
+void SafeFileTest::fullDisk_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("backupBefore");
+    QTest::newRow("own file") << "own" << false;
+    QTest::newRow("own file, backup made earlier") << "own" << true;
+    QTest::newRow("hard link") << "link" << false;
+    QTest::newRow("hard link, backup made earlier") << "link" << true;
+    QTest::newRow("another user's file") << "owner" << true;
+    QTest::newRow("new file") << "new" << false;
+}
+
+void SafeFileTest::fullDisk() {
+    QFETCH(QString, kind);
+    QFETCH(bool, backupBefore);
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    const QString path = disk.FilePath(QStringLiteral("doc.map"));
+    const QByteArray old(3000, 'o');
+    QStringList expected;
+    if (kind != QLatin1String("new")) {
+        WriteAll(path, old);
+        expected << QStringLiteral("doc.map");
+    }
+    if (kind == QLatin1String("link")) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(disk.FilePath(QStringLiteral("other.map"))).constData()),
+                 0);
+        expected << QStringLiteral("other.map");
+    }
+    if (kind == QLatin1String("owner")) {
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+    if (backupBefore) {
+        WriteAll(disk.FilePath(QStringLiteral("doc.bak")), "oldest");
+        expected << QStringLiteral("doc.bak");
+    }
+    expected.sort();
+    QVERIFY(disk.Fill());
+    SafeFile::Failure backup;
+    const SafeFile::Failure failure =
+        SafeFile::WriteWithBackup(path, QByteArray(20000, 'n'), &backup);
+    QCOMPARE(failure.number, SafeFile::kDiskFull);
+    QVERIFY2(failure.reason.contains(path) && failure.reason.contains(QStringLiteral("Disk full")),
+             qPrintable(failure.reason));
+    QCOMPARE(Names(disk.FilePath(QString())), expected);
+    if (kind != QLatin1String("new")) QCOMPARE(ReadAll(path), old);
+    if (backupBefore) QCOMPARE(ReadAll(disk.FilePath(QStringLiteral("doc.bak"))), "oldest");
+}
+
+// A file with two names, written in place, where the disk has room for the
+// copy kept while it is written but not for the longer new text: the space
+// is asked for before the file is touched.
+void SafeFileTest::fullDiskWithRoomForTheCopyOnly() {
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    const QString path = disk.FilePath(QStringLiteral("doc.map"));
+    const QByteArray old(3000, 'o');
+    WriteAll(path, old);
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(disk.FilePath(QStringLiteral("other.map"))).constData()),
+             0);
+    QVERIFY(disk.Fill(4096));
+    disk.Free();
+    const SafeFile::Failure failure = SafeFile::Write(path, QByteArray(20000, 'n'));
+    QCOMPARE(failure.number, SafeFile::kDiskFull);
+    QVERIFY2(failure.reason.contains(path), qPrintable(failure.reason));
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(Names(disk.FilePath(QString())),
+             (QStringList{QStringLiteral("doc.map"), QStringLiteral("other.map")}));
+    // With the room back the same save goes through, links and all.
+    QFile::remove(disk.FilePath(QStringLiteral("filler")));
+    QVERIFY(!SafeFile::Write(path, QByteArray(20000, 'n')).failed());
+    QCOMPARE(ReadAll(disk.FilePath(QStringLiteral("other.map"))), QByteArray(20000, 'n'));
+}
+
+// A save in place killed at any moment leaves one whole version: the file
+// itself, or the copy kept beside it while it was written.
+void SafeFileTest::killedInPlaceWriteLeavesAWholeVersion() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.map"));
+    const QByteArray first(4 << 20, 'a');
+    const QByteArray second(4 << 20, 'b');
+    WriteAll(path, first);
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("other.map"))).constData()),
+             0);
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) SafeFile::Write(path, i % 2 == 0 ? second : first);
+        }
+        ::usleep(useconds_t(20000 + 7000 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        bool whole = false;
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString& name : names) {
+            const QByteArray text = ReadAll(dir.filePath(name));
+            whole = whole || text == first || text == second;
+        }
+        QVERIFY2(whole, qPrintable(QStringLiteral("round %1: no whole version among %2")
+                                       .arg(round)
+                                       .arg(names.join(QStringLiteral(", ")))));
+        // Put back what a user would go back to.
+        WriteAll(path, first);
+        for (const QString& name : names) {
+            if (name.contains(QLatin1Char('~'))) QFile::remove(dir.filePath(name));
+        }
+    }
+}
+
+// A pipe, a device or a folder where the file was is refused without being
+// opened (a pipe would hold the save for ever) or replaced, by name.
+void SafeFileTest::refusesWhatIsNotAPlainFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("pipe") << "pipe.map"
+                          << "is a pipe (FIFO)";
+    QTest::newRow("link to a device") << "device.map"
+                                      << "is a device";
+    QTest::newRow("folder") << "folder.map"
+                            << "is a folder";
+}
+
+void SafeFileTest::refusesWhatIsNotAPlainFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.map"))).constData(), 0600), 0);
+    QCOMPARE(::symlink("/dev/null",
+                       QFile::encodeName(dir.filePath(QStringLiteral("device.map"))).constData()),
+             0);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.map")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+    const QString path = dir.filePath(target);
+    const SafeFile::Failure failure = SafeFile::WriteWithBackup(path, "new");
+    QCOMPARE(failure.number, SafeFile::kPathFileAccess);
+    QVERIFY2(failure.reason.contains(what), qPrintable(failure.reason));
+    QVERIFY2(failure.reason.contains(target), qPrintable(failure.reason));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), before);
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists());
+    QVERIFY(S_ISCHR(StatOf(QStringLiteral("/dev/null")).st_mode));
+}
+
+// A file that may not be written: refused by name, and the backup made for
+// the save is not left behind.
+void SafeFileTest::failedWriteLeavesNoBackup() {
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("town.map"));
+    WriteAll(path, "old text");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    SafeFile::Failure failure;
+    {
+        AsOrdinaryUser user;
+        failure = SafeFile::WriteWithBackup(path, "new");
+    }
+    QCOMPARE(failure.number, SafeFile::kPermissionDenied);
+    QVERIFY2(failure.reason.contains(path), qPrintable(failure.reason));
+    QCOMPARE(ReadAll(path), QByteArray("old text"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("town.map")});
+}
+
+// A writable file in a folder that may not be written, saved by an ordinary
+// user (also when the tests run as the super-user): written in place.
+void SafeFileTest::writableFileInReadOnlyFolderAsOrdinaryUser() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+    const QString path = folder + QStringLiteral("/town.map");
+    WriteAll(path, "old text");
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ReadOnlyFolder guard(folder);
+    SafeFile::Failure written;
+    {
+        AsOrdinaryUser user;
+        written = SafeFile::WriteWithBackup(path, "new");
+    }
+    QVERIFY2(!written.failed(), qPrintable(written.reason));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("town.map")});
 }
 
 void SafeFileTest::readFailures_data() {

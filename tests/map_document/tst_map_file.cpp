@@ -1,5 +1,7 @@
 // The map file: writing it byte for byte, reading it leniently, refusals,
 // failures and the backup.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include "MapFixture.h"
+#include "SmallDisk.h"
 
 namespace {
 
@@ -64,6 +67,8 @@ private slots:
     void saveWithoutArgumentUsesFileName();
     void failedSaveKeepsOldAndReports_data();
     void failedSaveKeepsOldAndReports();
+    void fullDiskKeepsLastSave();
+    void readOnlyFileLeavesNoBackup();
     void readWorkedExample();
     void readLenient();
     void readOtherLineEnds_data();
@@ -296,6 +301,7 @@ void TestMapFile::failedSaveKeepsOldAndReports_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("target is a folder") << "folder.map";
     QTest::newRow("inside a missing folder") << "missing/x.map";
+    QTest::newRow("target is a pipe") << "pipe.map";
 }
 
 void TestMapFile::failedSaveKeepsOldAndReports() {
@@ -303,6 +309,8 @@ void TestMapFile::failedSaveKeepsOldAndReports() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.map")));
     WriteAll(dir.filePath(QStringLiteral("folder.map/inside.txt")), "keep me");
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.map"))).constData(), 0600), 0);
     MapFixture f;
     BuildExample(f.map);
     const QString path = dir.filePath(target);
@@ -317,6 +325,8 @@ void TestMapFile::failedSaveKeepsOldAndReports() {
                  .hasMatch(),
              qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String(" = \n")), qPrintable(text));
+    // The message says which file or folder is at fault.
+    QVERIFY2(text.contains(dir.filePath(target.section(QLatin1Char('/'), 0, 0))), qPrintable(text));
     QCOMPARE(f.prompt.Calls()[0].title, QStringLiteral("RU_Ridudo"));
     QVERIFY(f.map.Changed());
     QCOMPARE(f.map.FileName(), path);
@@ -325,6 +335,57 @@ void TestMapFile::failedSaveKeepsOldAndReports() {
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.map"))).isDir());
     QCOMPARE(ReadAll(dir.filePath(QStringLiteral("folder.map/inside.txt"))), QByteArray("keep me"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("folder.bak"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pipe.bak"))));
+}
+
+// A save onto a full disk, after an earlier save made the backup: the last
+// saved map stays whole, and the message names the file and the reason.
+void TestMapFile::fullDiskKeepsLastSave() {
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    const QString path = disk.FilePath(QStringLiteral("doc.map"));
+    WriteAll(path, "the first version\r\n");
+    MapFixture f;
+    BuildExample(f.map);
+    QVERIFY(f.map.SaveFile(path));
+    const QByteArray saved = ReadAll(path);
+    QVERIFY(disk.Fill());
+    for (int i = 0; i < 400; ++i) f.map.AddBlock(int16_t(i % 50 * 4), int16_t(i / 50 * 4 + 4), 5);
+    QVERIFY(!f.map.SaveFile());
+    QCOMPARE(f.prompt.Texts(), QStringList{QStringLiteral("Error saving file: 61 = %1: Disk full; "
+                                                          "the file was not changed")
+                                               .arg(path)});
+    QCOMPARE(f.prompt.Beeps(), 1);
+    QCOMPARE(ReadAll(path), saved);
+    QCOMPARE(ReadAll(disk.FilePath(QStringLiteral("doc.bak"))),
+             QByteArray("the first version\r\n"));
+    QVERIFY(f.map.Changed());
+}
+
+// A file that may not be written: the save fails by the file's name, and no
+// backup is left for a save that never happened.
+void TestMapFile::readOnlyFileLeavesNoBackup() {
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("city.map"));
+    WriteAll(path, "the first version\r\n");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    MapFixture f;
+    BuildExample(f.map);
+    bool saved = true;
+    {
+        AsOrdinaryUser user;
+        saved = f.map.SaveFile(path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(f.prompt.Texts(),
+             QStringList{QStringLiteral("Error saving file: 70 = %1: Permission denied; nothing "
+                                        "was written")
+                             .arg(path)});
+    QCOMPARE(ReadAll(path), QByteArray("the first version\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("city.map")});
 }
 
 void TestMapFile::readWorkedExample() {

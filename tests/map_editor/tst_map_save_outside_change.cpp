@@ -1,6 +1,9 @@
 // Saving a map window over its own file after another program changed or
 // deleted that file since the map was opened or saved: the window asks first,
 // with No as the default, and No writes nothing and keeps the window's work.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,6 +11,7 @@
 #include "ChangedFileQuestion.h"
 #include "EditorFixture.h"
 #include "MapMenus.h"
+#include "SmallDisk.h"
 
 namespace {
 
@@ -36,6 +40,8 @@ class MapSaveOutsideChangeTest : public QObject {
 private slots:
     void saveOverOwnFile_data();
     void saveOverOwnFile();
+    void failedSaveKeepsFileAndWork_data();
+    void failedSaveKeepsFileAndWork();
 };
 
 void MapSaveOutsideChangeTest::saveOverOwnFile_data() {
@@ -121,6 +127,58 @@ void MapSaveOutsideChangeTest::saveOverOwnFile() {
     QVERIFY(map.GetBlock(8, 8) != nullptr);
     QCOMPARE(map.UndoJournal().isEmpty(), written);
     QCOMPARE(f.prompt.Unexpected(), 0);
+}
+
+// File > Save that cannot write: a full disk, or a folder or a pipe put where
+// the file was while the window was open (after the outside-change question,
+// answered Yes). The message names the file and the reason; what stands at
+// the path is left as it was, no backup is made, and the work stays unsaved.
+void MapSaveOutsideChangeTest::failedSaveKeepsFileAndWork_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("reason");  // %1: the file
+    QTest::newRow("full disk") << "full"
+                               << "61 = %1: Disk full; the file was not changed";
+    QTest::newRow("became a folder")
+        << "folder"
+        << "75 = %1 is a folder, not a plain file; nothing was written";
+    QTest::newRow("became a pipe") << "pipe"
+                                   << "75 = %1 is a pipe (FIFO), not a plain file; nothing was "
+                                      "written";
+}
+
+void MapSaveOutsideChangeTest::failedSaveKeepsFileAndWork() {
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    EditorFixture f;
+    const QString path = disk.FilePath(QStringLiteral("town.map"));
+    QVERIFY(QFile::copy(Fixture(QStringLiteral("worked_example.map")), path));
+    VX_Map_2d* w = f.frame->OpenMapWindow(path);
+    QVERIFY(w != nullptr);
+    VX_Map& map = *w->Map();
+    for (int i = 0; i < 400; ++i) map.AddBlock(int16_t(i % 8 * 4), int16_t(i / 8 % 8 * 4), 5);
+    const QByteArray before = ReadAll(path);
+    if (change == QLatin1String("full")) {
+        QVERIFY(disk.Fill());
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (change == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+        if (change == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        f.prompt.Base().Script({Prompt::Answer::Yes});
+    }
+    w->Menus()->Save->trigger();
+    const QStringList texts = f.prompt.Base().Texts();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.last(), QStringLiteral("Error saving file: ") + reason.arg(path));
+    QCOMPARE(f.prompt.Unexpected(), 0);
+    QVERIFY(map.Changed());
+    if (change == QLatin1String("full")) QCOMPARE(ReadAll(path), before);
+    if (change == QLatin1String("folder")) QVERIFY(QFileInfo(path).isDir());
+    if (change == QLatin1String("pipe")) QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(!QFile::exists(disk.FilePath(QStringLiteral("town.bak"))));
 }
 
 QTEST_MAIN(MapSaveOutsideChangeTest)

@@ -7,6 +7,7 @@
 
 #include "ScenarioFixture.h"
 #include "ScriptedPrompt.h"
+#include "SmallDisk.h"
 #include "TestCatalogue.h"
 #include "VX_Scenario.h"
 
@@ -45,6 +46,8 @@ private slots:
     void backupRule();
     void failedWrite_data();
     void failedWrite();
+    void fullDiskKeepsLastSave();
+    void writableFileInReadOnlyFolder();
     void badInput_data();
     void badInput();
     void unreadableFile();
@@ -422,11 +425,13 @@ void TestScenarioFile::failedWrite_data() {
     QTest::addColumn<QString>("where");
     QTest::newRow("missing folder") << "missing/x.sce";
     QTest::newRow("path is a folder") << "folder.sce";
+    QTest::newRow("path is a pipe") << "pipe.sce";
 }
 
 void TestScenarioFile::failedWrite() {
     QFETCH(QString, where);
     QVERIFY(QDir().mkpath(mDir->filePath("folder.sce")));
+    QCOMPARE(::mkfifo(QFile::encodeName(mDir->filePath("pipe.sce")).constData(), 0600), 0);
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
     doc.Saved = false;
     try {
@@ -434,11 +439,64 @@ void TestScenarioFile::failedWrite() {
         QFAIL("no error");
     } catch (const ScenarioError& e) {
         QVERIFY(e.Number() > 0);
-        QVERIFY(!e.Description().isEmpty());
+        // The failure says which file or folder is at fault.
+        QVERIFY2(e.Description().contains(mDir->filePath(where.section(QLatin1Char('/'), 0, 0))),
+                 qPrintable(e.Description()));
     }
+    QVERIFY(!QFileInfo::exists(mDir->filePath("folder.bak")));
+    QVERIFY(!QFileInfo::exists(mDir->filePath("pipe.bak")));
     QVERIFY(!doc.Saved);
     QVERIFY(QFileInfo(mDir->filePath("folder.sce")).isDir());
     QVERIFY(!QFileInfo::exists(mDir->filePath("missing")));
+}
+
+// A save onto a full disk, after an earlier save made the backup: the last
+// saved scenario stays whole and the failure names the file and the reason.
+void TestScenarioFile::fullDiskKeepsLastSave() {
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    const QString path = disk.FilePath(QStringLiteral("town.sce"));
+    QVERIFY(WriteFile(path, "VOD_VER10\r\n"));
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    doc.SaveScenario(path);
+    const QByteArray saved = ReadBytes(path);
+    QVERIFY(disk.Fill());
+    doc.SetMapText(0, QString(20000, QLatin1Char('x')));
+    try {
+        doc.SaveScenario(path);
+        QFAIL("no error");
+    } catch (const ScenarioError& e) {
+        QCOMPARE(e.Number(), 61L);
+        QCOMPARE(e.Description(),
+                 QStringLiteral("%1: Disk full; the file was not changed").arg(path));
+    }
+    QVERIFY(!doc.Saved);
+    QCOMPARE(ReadBytes(path), saved);
+}
+
+// A folder that may not be written, holding a scenario file that may: the
+// save writes the file in place, as the map writer does.
+void TestScenarioFile::writableFileInReadOnlyFolder() {
+    const QString folder = mDir->filePath(QStringLiteral("ro"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/town.sce");
+    QVERIFY(WriteFile(path, "VOD_VER10\r\n"));
+    QCOMPARE(::chmod(QFile::encodeName(mDir->path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    doc.ScenarioName = QStringLiteral("Kept in place");
+    try {
+        AsOrdinaryUser user;
+        doc.SaveScenario(path);
+    } catch (const ScenarioError& e) {
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        QFAIL(qPrintable(e.Description()));
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QVERIFY(doc.Saved);
+    QVERIFY(ReadBytes(path).contains("SCENARIONAME {Kept in place}"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"town.sce"});
 }
 
 // Whatever the file holds, reading ends, with or without an error.

@@ -2,6 +2,9 @@
 // or deleted that file since the scenario was opened or saved: the window
 // asks first, with No as the default, and No writes nothing and keeps the
 // window's work unsaved.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest>
@@ -9,6 +12,7 @@
 
 #include "ChangedFileQuestion.h"
 #include "PlotInfoPage.h"
+#include "SmallDisk.h"
 #include "TestServices.h"
 #include "VX_Scenario.h"
 #include "frmScenarios.h"
@@ -41,6 +45,8 @@ private slots:
     void saveOverOwnFile_data();
     void saveOverOwnFile();
     void newScenarioIsNeverAsked();
+    void failedSaveKeepsFileAndWork_data();
+    void failedSaveKeepsFileAndWork();
 };
 
 void ScenarioSaveOutsideChangeTest::saveOverOwnFile_data() {
@@ -127,6 +133,59 @@ void ScenarioSaveOutsideChangeTest::newScenarioIsNeverAsked() {
     QVERIFY(services.prompt.Base().Calls().isEmpty());
     QVERIFY(QFile::exists(path));
     QCOMPARE(services.prompt.Unexpected(), 0);
+}
+
+// Save that cannot write: a full disk, or a folder or a pipe put where the
+// file was while the window was open (after the outside-change question,
+// answered Yes). The message names the file and the reason; what stands at
+// the path is left as it was, and the work stays unsaved.
+void ScenarioSaveOutsideChangeTest::failedSaveKeepsFileAndWork_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("reason");  // %1: the file
+    QTest::newRow("full disk") << "full"
+                               << "61 = %1: Disk full; the file was not changed";
+    QTest::newRow("became a folder")
+        << "folder"
+        << "75 = %1 is a folder, not a plain file; nothing was written";
+    QTest::newRow("became a pipe") << "pipe"
+                                   << "75 = %1 is a pipe (FIFO), not a plain file; nothing was "
+                                      "written";
+}
+
+void ScenarioSaveOutsideChangeTest::failedSaveKeepsFileAndWork() {
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    TestServices services;
+    services.StandardMaps();
+    ScriptedPrompt& base = services.prompt.Base();
+    auto w = std::make_unique<frmScenarios>(services, std::make_unique<RefusingPicker>());
+    const QString path = disk.FilePath(QStringLiteral("Harbor.sce"));
+    QVERIFY(QFile::copy(Fixture(QStringLiteral("Harbor.sce")), path));
+    QVERIFY(w->LoadScenario(path));
+    w->PlotPage()->txtScenarioName()->setText(QString(20000, QLatin1Char('x')));
+    w->CommitPendingEdits();
+    const QByteArray before = ReadAll(path);
+    if (change == QLatin1String("full")) {
+        QVERIFY(disk.Fill());
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (change == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+        if (change == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        base.Script({Prompt::Answer::Yes});
+    }
+    QVERIFY(!w->SaveScenario());
+    QVERIFY(!base.Texts().isEmpty());
+    QCOMPARE(base.Texts().last(), QStringLiteral("Error saving file: ") + reason.arg(path));
+    QCOMPARE(services.prompt.Unexpected(), 0);
+    QVERIFY(!w->Scenario().Saved);
+    if (change == QLatin1String("full")) QCOMPARE(ReadAll(path), before);
+    if (change == QLatin1String("folder")) QVERIFY(QFileInfo(path).isDir());
+    if (change == QLatin1String("pipe")) QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(!QFile::exists(disk.FilePath(QStringLiteral("Harbor.bak"))));
 }
 
 QTEST_MAIN(ScenarioSaveOutsideChangeTest)
