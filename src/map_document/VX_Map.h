@@ -196,10 +196,6 @@ private:
     // Why the region cannot stand with its corner at (X, Y) once the blocks
     // inside `vacated` are gone; empty when it can.
     QString PlacementProblem(const MapRegion& region, int X, int Y, const QRect& vacated) const;
-    // Whether a map of this size holding these lists passes the check; the
-    // report otherwise.
-    bool WouldPass(const std::vector<Block>& blocks, const std::vector<Start_Point>& startPoints,
-                   QString* report) const;
 
     QString mFileName;
     FileStamp mSavedStamp;

@@ -1,12 +1,11 @@
 // Commands on many blocks at once: regions, whole-map mirrors and turns, and
 // symmetry. Each is planned in full first and then carried out as one journal
 // group, so a refusal changes nothing and one undo reverses it all.
-#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "BlockTwins.h"
 #include "MapChangeScope.h"
-#include "MapCheckPass.h"
 #include "VX_Map.h"
 
 namespace {
@@ -100,32 +99,44 @@ std::vector<Step> VX_Map::RegionRemoval(const QRect& box) const {
 
 QString VX_Map::PlacementProblem(const MapRegion& region, int X, int Y,
                                  const QRect& vacated) const {
-    const QRect map(0, 0, mX_Size, mY_Size);
+    const int W = std::max<int>(mX_Size, 0);
+    const int H = std::max<int>(mY_Size, 0);
+    if (W > kMaxSide || H > kMaxSide) {
+        return QStringLiteral("the map is larger than %1 x %1 cells").arg(kMaxSide);
+    }
     // The region's own blocks must not share a cell either (a typed-in region may).
-    QSet<QPair<int, int>> mine;
+    std::vector<uint8_t> mine(static_cast<size_t>(W) * H, 0);
+    const Block* vacatedBlock = nullptr;
     for (const Block& b : region.Blocks()) {
-        QRect f = Footprint(mCatalogue, b).translated(X, Y);
+        const QRect f = Footprint(mCatalogue, b).translated(X, Y);
         if (f.width() < 1 || f.height() < 1) {
             return QStringLiteral("block type %1 has no size in the catalogue").arg(b.Block_Type);
         }
+        // Where nothing is vacated, the index answers for the whole footprint at once.
+        const bool inside = f.left() >= 0 && f.top() >= 0 && f.right() < W && f.bottom() < H;
+        const bool free = inside && vacated.isEmpty() && CheckBlock(f.x(), f.y(), b.Block_Type);
         for (int y = f.top(); y <= f.bottom(); ++y) {
             for (int x = f.left(); x <= f.right(); ++x) {
-                if (!map.contains(x, y)) {
+                if (x < 0 || y < 0 || x >= W || y >= H) {
                     return QStringLiteral("cell %1 lies outside the map").arg(Cell(x, y));
                 }
-                const Block* other = GetBlock(x, y);
-                if (other != nullptr && !InsideBox(mCatalogue, *other, vacated)) {
-                    return QStringLiteral("cell %1 is taken by the block @%2")
-                        .arg(Cell(x, y), Cell(other->X, other->Y));
-                }
-                if (mine.contains({x, y})) {
+                uint8_t& taken = mine[static_cast<size_t>(y) * W + x];
+                if (taken) {
                     return QStringLiteral("cell %1 is taken twice by the region's own blocks")
                         .arg(Cell(x, y));
                 }
+                taken = 1;
+                if (free) continue;
+                // Neighbouring cells mostly lie on the block just looked at.
+                const Block* other = GetBlock(x, y);
+                if (other == nullptr || other == vacatedBlock) continue;
+                if (InsideBox(mCatalogue, *other, vacated)) {
+                    vacatedBlock = other;
+                } else {
+                    return QStringLiteral("cell %1 is taken by the block @%2")
+                        .arg(Cell(x, y), Cell(other->X, other->Y));
+                }
             }
-        }
-        for (int y = f.top(); y <= f.bottom(); ++y) {
-            for (int x = f.left(); x <= f.right(); ++x) mine.insert({x, y});
         }
     }
     return QString();
@@ -187,6 +198,10 @@ MapEditResult VX_Map::FillRegion(const QRect& box, int BlockType) {
                 .arg(BlockType));
     }
     if (area.isEmpty()) return MapEditResult::Unchanged();
+    if (area.width() > kMaxSide || area.height() > kMaxSide) {
+        return MapEditResult::Refused(
+            QStringLiteral("Cannot fill: the map is larger than %1 x %1 cells.").arg(kMaxSide));
+    }
     const int aw = area.width();
     std::vector<char> taken(static_cast<size_t>(aw) * area.height(), 0);
     auto at = [&](int x, int y) -> char& {
@@ -313,6 +328,11 @@ SymmetryPlan VX_Map::PlanSymmetrize(MapSymmetry symmetry) const {
         plan.startPoints.clear();
         return plan;
     };
+    if (W < 1 || H < 1 || W > kMaxSide || H > kMaxSide) {
+        return refuse(QStringLiteral("the map's size (%1 x %2) is not one the map check accepts.")
+                          .arg(W)
+                          .arg(H));
+    }
     if (symmetry.NeedsSquare() && W != H) {
         return refuse(QStringLiteral("the map must be square (it is %1 x %2).").arg(W).arg(H));
     }
@@ -326,7 +346,12 @@ SymmetryPlan VX_Map::PlanSymmetrize(MapSymmetry symmetry) const {
     // The source blocks stay as they are; each copy adds its image of them.
     // Which source block each result block comes from, to name it in a refusal.
     std::vector<const Block*> origin;
-    QSet<BlockKey> placed;
+    // The type of the block placed with its corner on each cell, to know a
+    // copy that is already there.
+    std::vector<int16_t> cornerType(static_cast<size_t>(W) * H, -1);
+    auto corner = [&](const Block& b) -> int16_t& {
+        return cornerType[static_cast<size_t>(b.Y) * W + b.X];
+    };
     QString why;
     mBlocks.ForEach([&](const Block& b) {
         const QRect f = Footprint(mCatalogue, b);
@@ -338,7 +363,7 @@ SymmetryPlan VX_Map::PlanSymmetrize(MapSymmetry symmetry) const {
         }
         plan.blocks.push_back(b);
         origin.push_back(&b);
-        placed.insert(KeyOf(b));
+        corner(b) = b.Block_Type;
     });
     if (!why.isEmpty()) return refuse(why);
     const size_t sources = plan.blocks.size();
@@ -353,8 +378,8 @@ SymmetryPlan VX_Map::PlanSymmetrize(MapSymmetry symmetry) const {
             image.Y = static_cast<int16_t>(moved.y());
             image.Block_Type = static_cast<int16_t>(twin);
             // A block on an axis is its own copy (or shares one with another copy).
-            if (placed.contains(KeyOf(image))) continue;
-            placed.insert(KeyOf(image));
+            if (corner(image) == image.Block_Type) continue;
+            corner(image) = image.Block_Type;
             plan.blocks.push_back(image);
             origin.push_back(&b);
         }
@@ -417,37 +442,40 @@ SymmetryPlan VX_Map::PlanSymmetrize(MapSymmetry symmetry) const {
         return refuse(
             QStringLiteral("the map would have %1 start points; a map needs 2 to 16.").arg(after));
     }
-    QString report;
-    if (!WouldPass(plan.blocks, plan.startPoints, &report)) {
-        return refuse(QStringLiteral("the result would not pass the map check:") + report);
+    // What the map check would find in the result: the blocks lie inside the
+    // map without sharing a cell (above), so what is left to find is holes and
+    // start points on cells their block does not permit.
+    constexpr int kShown = 4;  // enough to show where to look
+    QStringList problems;
+    int found = 0;
+    auto problem = [&](const QString& text) {
+        if (++found <= kShown) problems << text;
+    };
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            if (owner[static_cast<size_t>(y) * W + x] < 0) {
+                problem(QStringLiteral("Hole in map @%1").arg(Cell(x, y)));
+            }
+        }
+    }
+    for (const Start_Point& s : plan.startPoints) {
+        const int at = map.contains(s.X, s.Y) ? owner[static_cast<size_t>(s.Y) * W + s.X] : -1;
+        bool permitted = false;
+        if (at >= 0) {
+            const Block& b = plan.blocks[static_cast<size_t>(at)];
+            for (const auto& o : mCatalogue.StartOffsets(b.Block_Type)) {
+                permitted = permitted || (o.column == s.X - b.X && o.row == s.Y - b.Y);
+            }
+        }
+        if (!permitted) problem(QStringLiteral("Invalid start point @%1").arg(Cell(s.X, s.Y)));
+    }
+    if (found > 0) {
+        QString lines = problems.join(QLatin1Char('\n'));
+        if (found > kShown) lines += QStringLiteral("\n(and %1 more)").arg(found - kShown);
+        return refuse(QStringLiteral("the result would not pass the map check:\n") + lines);
     }
     plan.possible = true;
     return plan;
-}
-
-bool VX_Map::WouldPass(const std::vector<Block>& blocks,
-                       const std::vector<Start_Point>& startPoints, QString* report) const {
-    SilentPrompt silent;
-    VX_Map scratch(mCatalogue, silent);
-    scratch.mTwins = mTwins;
-    scratch.mX_Size = mX_Size;
-    scratch.mY_Size = mY_Size;
-    scratch.mBlocks.Reserve(static_cast<int>(blocks.size()));
-    for (const Block& b : blocks) scratch.mBlocks.Add(b.X, b.Y, b.Block_Type);
-    for (const Start_Point& s : startPoints) scratch.mStartPoints.Add(s.X, s.Y);
-    const CheckResult result = scratch.RunCheck();
-    if (!result.problems.isEmpty()) {
-        // The first few problems, one a line: enough to show where to look.
-        constexpr int kShown = 4;
-        for (int i = 0; i < result.problems.size() && i < kShown; ++i) {
-            *report += QLatin1Char('\n') + result.problems[i].text;
-        }
-        if (result.problems.size() > kShown) {
-            *report += QStringLiteral("\n(and %1 more)").arg(result.problems.size() - kShown);
-        }
-        return false;
-    }
-    return true;
 }
 
 MapEditResult VX_Map::Symmetrize(MapSymmetry symmetry) {
@@ -455,8 +483,10 @@ MapEditResult VX_Map::Symmetrize(MapSymmetry symmetry) {
     if (!plan.possible) return MapEditResult::Refused(plan.reason);
     // Only the blocks that differ change: those the result keeps stay where
     // they are in the list.
-    QHash<BlockKey, int> wanted;
-    for (const Block& b : plan.blocks) ++wanted[KeyOf(b)];
+    // The result's blocks share no cell, so each has a corner of its own.
+    const int W = mX_Size;
+    std::vector<int16_t> wanted(static_cast<size_t>(W) * mY_Size, -1);
+    for (const Block& b : plan.blocks) wanted[static_cast<size_t>(b.Y) * W + b.X] = b.Block_Type;
     // Start points come off and go back in the result's order when any
     // changes, so that their numbers follow the result and an undo gives back
     // the old numbering.
@@ -477,18 +507,17 @@ MapEditResult VX_Map::Symmetrize(MapSymmetry symmetry) {
         removals.clear();
     }
     mBlocks.ForEach([&](const Block& b) {
-        int& n = wanted[KeyOf(b)];
-        if (n > 0) {
-            --n;
+        const bool inside = b.X >= 0 && b.Y >= 0 && b.X < W && b.Y < mY_Size;
+        int16_t* want = inside ? &wanted[static_cast<size_t>(b.Y) * W + b.X] : nullptr;
+        if (want != nullptr && *want == b.Block_Type) {
+            *want = -1;  // kept: a second equal block goes
         } else {
             removals.push_back(MakeStep(Op::RemoveBlock, b.X, b.Y, b.Block_Type));
         }
     });
     steps.insert(steps.end(), removals.rbegin(), removals.rend());
     for (const Block& b : plan.blocks) {
-        int& n = wanted[KeyOf(b)];
-        if (n > 0) {
-            --n;
+        if (wanted[static_cast<size_t>(b.Y) * W + b.X] == b.Block_Type) {
             steps.push_back(MakeStep(Op::AddBlock, b.X, b.Y, b.Block_Type));
         }
     }

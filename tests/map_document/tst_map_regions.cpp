@@ -64,6 +64,7 @@ private slots:
     void startPointsOnAnAxisStaySingle_data();
     void startPointsOnAnAxisStaySingle();
     void startPointCountOutOfRangeRefuses();
+    void problemsOfTheSourcePartRefuse();
     void pasteNamesTheCellInTheWay_data();
     void pasteNamesTheCellInTheWay();
     void pasteIsOneJournalStep();
@@ -398,6 +399,32 @@ void TestMapRegions::startPointCountOutOfRangeRefuses() {
     const SymmetryPlan turned = f.map.PlanSymmetrize(MapSymmetry::Kind::Turn2);
     QVERIFY(!turned.possible);
     QCOMPARE(turned.startPointsBefore, 2);
+}
+
+void TestMapRegions::problemsOfTheSourcePartRefuse() {
+    // A hole and a start point on a lot in the left half would be copied: the
+    // result would not pass the check, so nothing changes.
+    MapFixture f(TwinCatalogue(), 32);
+    f.map.AddBlock(0, 0, 2);
+    f.map.AddStartPoint(3, 3);
+    f.map.AddStartPoint(3, 4);
+    TileWithLots(f.map);
+    f.map.DeleteRegion(QRect(8, 8, 4, 4));
+    f.map.AddStartPoint(0, 12);
+    const QByteArray before = f.map.FileText();
+    const MapEditResult r = f.map.Symmetrize(MapSymmetry::Kind::X);
+    QVERIFY(r.refused());
+    QCOMPARE(r.reason,
+             QStringLiteral("Cannot symmetrize (mirror the left half across the vertical axis): "
+                            "the result would not pass the map check:\nHole in map @8,8\nHole in "
+                            "map @9,8\nHole in map @10,8\nHole in map @11,8\n(and 30 more)"));
+    QCOMPARE(f.map.FileText(), before);
+    f.map.FillRegion(QRect(8, 8, 4, 4), 1);
+    const MapEditResult stray = f.map.Symmetrize(MapSymmetry::Kind::X);
+    QVERIFY(stray.refused());
+    QVERIFY2(stray.reason.endsWith(QStringLiteral("map check:\nInvalid start point @0,12\n"
+                                                  "Invalid start point @31,12")),
+             qPrintable(stray.reason));
 }
 
 void TestMapRegions::pasteNamesTheCellInTheWay_data() {
