@@ -1,6 +1,7 @@
 #include "MapRegion.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "BlockTwins.h"
 #include "NumberText.h"
@@ -39,25 +40,29 @@ MapRegion MapRegion::Take(const VX_Map& map, const QRect& box) {
     MapRegion region(box.width(), box.height());
     if (box.isEmpty()) return region;
     const BlockInfo& catalogue = map.Catalogue();
-    // Which region block covers each cell of the box: start points go with
-    // the block they stand on.
-    std::vector<char> covered(static_cast<size_t>(box.width()) * box.height(), 0);
+    // Which cells of the box a region block covers: start points go with the
+    // block they stand on. Only cells of the map (at most its largest valid
+    // size) can hold start points that count, however large the box.
+    const QRect cells = box.intersected(QRect(0, 0, std::min<int>(map.X_Size(), VX_Map::kMaxSide),
+                                              std::min<int>(map.Y_Size(), VX_Map::kMaxSide)));
+    std::vector<char> covered(
+        static_cast<size_t>(std::max(cells.width(), 0)) * std::max(cells.height(), 0), 0);
     map.BlockList().ForEach([&](const Block& b) {
-        const int w = catalogue.X_Size(b.Block_Type);
-        const int h = catalogue.Y_Size(b.Block_Type);
-        if (w < 1 || h < 1 || !box.contains(QRect(b.X, b.Y, w, h))) return;
+        const QRect f(b.X, b.Y, catalogue.X_Size(b.Block_Type), catalogue.Y_Size(b.Block_Type));
+        if (f.width() < 1 || f.height() < 1 || !box.contains(f)) return;
         region.AddBlock(b.X - box.x(), b.Y - box.y(), b.Block_Type);
-        for (int y = b.Y - box.y(); y < b.Y - box.y() + h; ++y) {
-            for (int x = b.X - box.x(); x < b.X - box.x() + w; ++x) {
-                covered[static_cast<size_t>(y) * box.width() + x] = 1;
+        const QRect part = f.intersected(cells);
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                covered[static_cast<size_t>(y - cells.y()) * cells.width() + (x - cells.x())] = 1;
             }
         }
     });
     map.StartPointList().ForEach([&](const Start_Point& s) {
-        if (!box.contains(s.X, s.Y)) return;
-        const int x = s.X - box.x();
-        const int y = s.Y - box.y();
-        if (covered[static_cast<size_t>(y) * box.width() + x]) region.AddStartPoint(x, y);
+        if (!cells.contains(s.X, s.Y)) return;
+        if (covered[static_cast<size_t>(s.Y - cells.y()) * cells.width() + (s.X - cells.x())]) {
+            region.AddStartPoint(s.X - box.x(), s.Y - box.y());
+        }
     });
     return region;
 }

@@ -528,6 +528,8 @@ void TestMapRegions::cutDeleteAndFill() {
     QCOMPARE(BlockWords(f.map), QStringLiteral("6,6,1"));
     QCOMPARE(int(f.map.DeleteRegion(QRect(20, 20, 8, 8)).outcome),
              int(MapEditResult::Outcome::Unchanged));
+    // A box far larger than the map takes what lies on the map.
+    QCOMPARE(int(MapRegion::Take(f.map, QRect(-30000, -30000, 32000, 32000)).Blocks().size()), 1);
     QVERIFY(f.map.DeleteRegion(QRect(4, 4, 8, 8)).done());
     QCOMPARE(f.map.UndoText(), QStringLiteral("Delete"));
     QCOMPARE(f.map.BlockList().Count(), 0);
