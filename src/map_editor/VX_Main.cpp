@@ -13,6 +13,7 @@
 #include "BlockPalette.h"
 #include "ChildWindow.h"
 #include "EditorPrompt.h"
+#include "MapCanvas.h"
 #include "MapMenus.h"
 #include "NumberText.h"
 #include "RecoveryKeeper.h"
@@ -55,6 +56,13 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     row->addWidget(mMdi, 1);
     setCentralWidget(central);
     connect(mMdi, &QMdiArea::subWindowActivated, this, &VX_Main::ChildActivated);
+    // A palette drag's outline takes the zoom of the map window used last.
+    mPalette->SetDropZoom([this] {
+        const QList<QMdiSubWindow*> used = mMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = used.crbegin(); it != used.crend(); ++it)
+            if (auto* map = qobject_cast<VX_Map_2d*>((*it)->widget())) return map->Area()->Zoom();
+        return 1;
+    });
     BuildMenus();
     mRecovery = std::make_unique<RecoveryKeeper>(prompt);
 }
