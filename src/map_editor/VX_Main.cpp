@@ -19,6 +19,7 @@
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
 #include "VX_Map_2d.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 
 namespace {
@@ -269,7 +270,9 @@ QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
     const QSize extra = sub->size() - widget->size();
     const QSize wanted = widget->sizeHint().expandedTo(QSize(200, 120)) + extra;
     const QSize room = mMdi->viewport()->size();
-    sub->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
+    // The workspace placed the window for its first size; the whole of it,
+    // title bar and all, goes inside the workspace.
+    sub->setGeometry(WindowPlacement::Inside(QRect(sub->pos(), wanted), room));
     mMdi->setActiveSubWindow(sub);
     return sub;
 }
