@@ -1,12 +1,14 @@
 #!/bin/sh
-# debian_package.sh CPACK BUILD-DIR SCRATCH: builds the Debian package of the
-# build with cpack into SCRATCH and checks what it holds and what it depends
-# on, and lets lintian check it where lintian is installed. Skips (exit 77)
+# debian_package.sh CPACK BUILD-DIR SCRATCH [lintian|no-lintian]: builds the
+# Debian package of the build with cpack into SCRATCH and checks what it holds
+# and what it depends on, and lets lintian check it where lintian is
+# installed (not for no-lintian, a sanitizer build's package). Skips (exit 77)
 # when the Debian tools cpack needs are not installed.
 set -u
 cpack=$1
 build=$2
 out=$3
+lint=${4:-lintian}
 
 for tool in dpkg-deb dpkg-shlibdeps file; do
     command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -38,7 +40,9 @@ done
 grep -q -e '/mime/mime.cache$' -e '/mimeinfo.cache$' "$out/contents" && fail "the package holds a cache"
 echo "$(basename "$deb"): $(wc -l <"$out/contents") entries"
 # Debian's own checks, where lintian is installed: no error and no warning.
-if command -v lintian >/dev/null 2>&1; then
+if [ "$lint" != lintian ]; then
+    echo "not a package to ship: lintian is not asked"
+elif command -v lintian >/dev/null 2>&1; then
     lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian complains"
 else
     echo "lintian is not installed: the package's Debian checks are skipped"
