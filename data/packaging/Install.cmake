@@ -4,7 +4,8 @@
 #   P/bin/RU_Ridudo, P/bin/ridudo-cli
 #   P/share/ru-ridudo/{DATA,Help,Maps}       found by AppInfo::ProgramFolder()
 #   P/share/applications, metainfo, mime/packages, icons/hicolor
-#   P/share/man/man1/ridudo-cli.1.gz
+#   P/share/man/man1/ridudo-cli.1.gz, RU_Ridudo.1.gz
+#   P/share/doc/ru-ridudo/{copyright,changelog.gz}
 include(GNUInstallDirs)
 
 set(RIDUDO_APP_ID io.github.ridudo.RU_Ridudo)
@@ -25,16 +26,51 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/DATA ${CMAKE_SOURCE_DIR}/data/Help
                   ${CMAKE_SOURCE_DIR}/data/Maps
         DESTINATION ${RIDUDO_DATA_INSTALL_DIR})
 
-# Manual pages are installed compressed, as Debian wants them.
+# Who answers for the Debian package: its Maintainer field and the signature
+# of its changelog. Whoever builds a package for others sets their own:
+#   cmake -DRIDUDO_PACKAGE_MAINTAINER="Name <address>" build
+set(RIDUDO_PACKAGE_MAINTAINER "RU_Ridudo developers <ridudo@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package, as: Name <address>")
+
+# Manual pages and the changelog are installed compressed, as Debian wants
+# them; gzip -n keeps the same bytes from build to build.
 find_program(RIDUDO_GZIP gzip REQUIRED)
-set(_man_gz ${CMAKE_BINARY_DIR}/man/ridudo-cli.1.gz)
-add_custom_command(OUTPUT ${_man_gz}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND ${RIDUDO_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/data/man/ridudo-cli.1 > ${_man_gz}
-  DEPENDS ${CMAKE_SOURCE_DIR}/data/man/ridudo-cli.1
-  COMMENT "Compressing the manual page of ridudo-cli")
-add_custom_target(ridudo_man ALL DEPENDS ${_man_gz})
-install(FILES ${_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(_man_pages ridudo-cli.1)
+if(RIDUDO_BUILD_GUI)
+  list(APPEND _man_pages RU_Ridudo.1)
+endif()
+set(_man_gzs)
+foreach(_page IN LISTS _man_pages)
+  set(_gz ${CMAKE_BINARY_DIR}/man/${_page}.gz)
+  add_custom_command(OUTPUT ${_gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${RIDUDO_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/data/man/${_page} > ${_gz}
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/man/${_page}
+    COMMENT "Compressing the manual page ${_page}")
+  list(APPEND _man_gzs ${_gz})
+endforeach()
+configure_file(${_packaging}/changelog ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+set(_changelog_gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${_changelog_gz}
+  COMMAND ${RIDUDO_GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/packaging/changelog > ${_changelog_gz}
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(ridudo_man ALL DEPENDS ${_man_gzs} ${_changelog_gz})
+install(FILES ${_man_gzs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's place for a package's licence and history, named after the package,
+# and what lintian is told about it.
+set(_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/ru-ridudo)
+install(FILES ${_packaging}/copyright ${_changelog_gz} DESTINATION ${_doc_dir})
+install(FILES ${_packaging}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ru-ridudo)
+
+# Linked as Debian links its packages' programs: relocations resolved at
+# start and then read-only.
+foreach(_program ridudo-cli RU_Ridudo)
+  if(TARGET ${_program})
+    target_link_options(${_program} PRIVATE -Wl,-z,relro -Wl,-z,now)
+  endif()
+endforeach()
 
 if(RIDUDO_BUILD_GUI)
   install(TARGETS RU_Ridudo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -47,11 +83,13 @@ if(RIDUDO_BUILD_GUI)
   # Drawn by ridudo-datagen into data/icons.
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/icons/hicolor
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons)
+  # Last: the desktop's caches learn of the file types and the entry.
+  install(SCRIPT ${_packaging}/RefreshDesktopCaches.cmake)
 endif()
 
 set(CPACK_PACKAGE_NAME ru-ridudo)
 set(CPACK_PACKAGE_VENDOR "RU_Ridudo")
-set(CPACK_PACKAGE_CONTACT "RU_Ridudo developers <ru-ridudo@localhost>")
+set(CPACK_PACKAGE_CONTACT "${RIDUDO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "map and scenario editor for the game Corvasso")
 set(CPACK_PACKAGE_DESCRIPTION
     "RU_Ridudo edits the maps (.map) and scenarios (.sce) of Corvasso, the\n"
@@ -62,7 +100,8 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# An editor of game files rather than a game.
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # dpkg-shlibdeps finds the Qt and C++ libraries; the map pictures' numbers
 # need a font, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

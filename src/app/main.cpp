@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "RecoveryKeeper.h"
 #include "ScenarioWindows.h"
 #include "VX_Main.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -29,16 +29,13 @@ void ReadScreenFactors() {
     if (dpiY > 0) AppInfo::Twips::PerPixelY = qMax(1, int(std::lround(1440.0 / dpiY)));
 }
 
-// The program's icon: the largest square block picture of the catalogue.
-QIcon AppIcon(const BlockInfo& catalogue) {
-    QImage best;
-    for (int type = 0; type <= catalogue.Count(); ++type) {
-        const QImage& picture = catalogue.Picture(type);
-        if (!picture.isNull() && picture.width() == picture.height() &&
-            picture.width() > best.width())
-            best = picture;
-    }
-    return best.isNull() ? QIcon() : QIcon(QPixmap::fromImage(best));
+// The program's icon, the desktop entry's own, in every size drawn for it.
+QIcon AppIcon() {
+    QIcon icon;
+    for (const char* size : {"48x48", "64x64", "128x128", "256x256"})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1/apps/io.github.ridudo.RU_Ridudo.png")
+                         .arg(QLatin1String(size)));
+    return icon;
 }
 
 // The options and arguments the editor takes, and the name and version that
@@ -89,7 +86,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     ReadScreenFactors();
-    QApplication::setWindowIcon(AppIcon(startCatalogue));
+    QApplication::setWindowIcon(AppIcon());
 
     // The palette and every map document read the catalogue afresh; should
     // the files go missing while the program runs, a new map falls back to
@@ -101,12 +98,17 @@ int main(int argc, char* argv[]) {
             return startCatalogue;
         }
     };
+    const QScreen* screen = QGuiApplication::primaryScreen();
     QtDragLauncher launcher;
     MessageBoxPrompt prompt;
     VX_Main frame(prompt, launcher, catalogues);
     frame.SetScenarioWindows(std::make_unique<ScenarioWindows>(frame));
     prompt.SetOwner(&frame);
-    frame.RestorePosition(frame.AppSettings().WindowPosition());
+    // Without a stored place the frame opens at its designed place, large
+    // enough to work in.
+    if (!frame.RestorePosition(frame.AppSettings().WindowPosition()) && screen != nullptr)
+        frame.setGeometry(
+            WindowPlacement::FirstStart(frame.geometry(), screen->availableGeometry()));
     frame.show();
     // The files named on the command line (as the desktop entry passes them).
     frame.OpenFiles(parser.positionalArguments());

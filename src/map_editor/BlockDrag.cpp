@@ -43,3 +43,8 @@ QPixmap BlockDrag::Outline(const QImage& picture) {
     painter.drawRect(edge);
     return pixmap;
 }
+
+QImage BlockDrag::AtZoom(const QImage& picture, int zoom) {
+    if (zoom <= 1 || picture.isNull()) return picture;
+    return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}

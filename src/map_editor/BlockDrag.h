@@ -32,4 +32,6 @@ struct BlockDrag {
     // What the user sees following the pointer: the block's picture, faded,
     // inside a black and white outline of the picture's size.
     static QPixmap Outline(const QImage& picture);
+    // A block picture as a map at that zoom shows it: every pixel a square.
+    static QImage AtZoom(const QImage& picture, int zoom);
 };

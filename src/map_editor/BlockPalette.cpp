@@ -171,7 +171,8 @@ void BlockPalette::PressAt(Qt::MouseButtons buttons, QPoint pos) {
     drag.mode = BlockDrag::Add();
     drag.block = mDragBlock;
     drag.pictureSize = mCatalogue.Picture(type).size();
-    mLauncher.Launch(mSurface, drag, mCatalogue.Picture(type));
+    const int zoom = mDropZoom ? mDropZoom() : 1;
+    mLauncher.Launch(mSurface, drag, BlockDrag::AtZoom(mCatalogue.Picture(type), zoom));
 }
 
 void BlockPalette::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "Block.h"
 #include "BlockInfo.h"
@@ -29,6 +30,10 @@ public:
     void SelectPaletteBlock(int type);
     // A press on the palette surface at a pixel position.
     void PressAt(Qt::MouseButtons buttons, QPoint pos);
+    // The zoom of the map a drag will most likely be dropped on; the outline
+    // that follows the pointer is drawn at that zoom, so it covers the cells
+    // the block will take. Without one the outline is the picture's size.
+    void SetDropZoom(std::function<int()> zoom) { mDropZoom = std::move(zoom); }
 
     // The district shown: 0 every type (the default), 1 slum, 2 middle
     // class, 3 center (the catalogue's class numbers).
@@ -75,4 +80,5 @@ private:
     int mDistrict = 0;
     QList<int> mShown;
     Block mDragBlock;
+    std::function<int()> mDropZoom;
 };

@@ -1,7 +1,11 @@
 #include "MapViewExtras.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
 
+#include "BlockDrag.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapView.h"
@@ -10,9 +14,25 @@
 
 MapViewExtras::MapViewExtras(MapCanvas& canvas, MapMenus& menus, ProblemPanel& panel,
                              QObject* parent)
-    : QObject(parent), mCanvas(canvas), mMenus(menus), mPanel(panel), mOverlay(*canvas.View()) {
+    : QObject(parent),
+      mCanvas(canvas),
+      mMenus(menus),
+      mPanel(panel),
+      mOverlay(*canvas.View()),
+      mZoomBox(new QLineEdit(&canvas)) {
     mCanvas.SetWheelZoom(true);
     mPanel.hide();
+    mZoomBox->setObjectName(QStringLiteral("txtZoom"));
+    mZoomBox->setAccessibleName(QStringLiteral("Zoom level"));
+    mZoomBox->setReadOnly(true);
+    mZoomBox->setFocusPolicy(Qt::NoFocus);
+    mZoomBox->setFixedWidth(mZoomBox->fontMetrics().horizontalAdvance(ZoomText(8)) + 16);
+    mMenus.View->setToolTipsVisible(true);
+    mMenus.View->addSeparator();
+    mZoomItem = mMenus.View->addAction(QString());
+    mZoomItem->setEnabled(false);
+    ShowZoom(mCanvas.Zoom());
+    connect(&mCanvas, &MapCanvas::ZoomChanged, this, &MapViewExtras::ShowZoom);
     connect(mMenus.ZoomIn, &QAction::triggered, this, [this] { mCanvas.ZoomIn(); });
     connect(mMenus.ZoomOut, &QAction::triggered, this, [this] { mCanvas.ZoomOut(); });
     connect(mMenus.ActualSize, &QAction::triggered, this, [this] { mCanvas.SetZoom(1); });
@@ -70,11 +90,51 @@ void MapViewExtras::JumpToProblem(int index) {
     if (index < 0 || index >= problems.size()) return;
     mOverlay.SetHighlighted(index);
     const QRect cells = problems.at(index).cells;
-    if (!cells.isEmpty()) mCanvas.EnsureVisible(mOverlay.ViewRect(cells));
+    if (!cells.isEmpty()) mCanvas.CenterOn(mOverlay.ViewRect(cells));
 }
 
 QImage MapViewExtras::DragPicture(const QImage& picture) const {
-    const int zoom = mCanvas.Zoom();
-    if (zoom == 1 || picture.isNull()) return picture;
-    return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return BlockDrag::AtZoom(picture, mCanvas.Zoom());
+}
+
+QString MapViewExtras::ZoomText(int zoom) {
+    return QStringLiteral("Zoom: %1x").arg(zoom);
+}
+
+QString MapViewExtras::GridTip(int zoom) {
+    if (zoom >= MapOverlay::kGridFromZoom) return QStringLiteral("Lines between the cells");
+    return QStringLiteral("The grid shows from %1x zoom: at %2x the cells are too small for lines")
+        .arg(MapOverlay::kGridFromZoom)
+        .arg(zoom);
+}
+
+void MapViewExtras::PlaceZoomBoxAfter(QWidget* box) {
+    mZoomAfter = box;
+    mZoomBox->setParent(box->parentWidget());
+    box->installEventFilter(this);
+    FollowBox();
+    ShowZoom(mCanvas.Zoom());
+}
+
+bool MapViewExtras::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mZoomAfter && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        FollowBox();
+    return QObject::eventFilter(watched, event);
+}
+
+void MapViewExtras::FollowBox() {
+    if (mZoomAfter == nullptr) return;
+    const QRect after = mZoomAfter->geometry();
+    mZoomBox->setGeometry(after.right() + 3, after.top(), mZoomBox->width(), after.height());
+}
+
+void MapViewExtras::ShowZoom(int zoom) {
+    mZoomBox->setText(ZoomText(zoom));
+    mZoomItem->setText(ZoomText(zoom));
+    // Shown only when zoomed; a box that is hidden before its window shows
+    // stays hidden when the window does.
+    mZoomBox->setVisible(zoom != 1);
+    const QString tip = GridTip(zoom);
+    mMenus.ShowGrid->setToolTip(tip);
+    mMenus.ShowGrid->setStatusTip(tip);
 }

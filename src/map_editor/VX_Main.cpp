@@ -13,11 +13,13 @@
 #include "BlockPalette.h"
 #include "ChildWindow.h"
 #include "EditorPrompt.h"
+#include "MapCanvas.h"
 #include "MapMenus.h"
 #include "NumberText.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
 #include "VX_Map_2d.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 
 namespace {
@@ -55,6 +57,13 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     row->addWidget(mMdi, 1);
     setCentralWidget(central);
     connect(mMdi, &QMdiArea::subWindowActivated, this, &VX_Main::ChildActivated);
+    // A palette drag's outline takes the zoom of the map window used last.
+    mPalette->SetDropZoom([this] {
+        const QList<QMdiSubWindow*> used = mMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = used.crbegin(); it != used.crend(); ++it)
+            if (auto* map = qobject_cast<VX_Map_2d*>((*it)->widget())) return map->Area()->Zoom();
+        return 1;
+    });
     BuildMenus();
     mRecovery = std::make_unique<RecoveryKeeper>(prompt);
 }
@@ -261,7 +270,9 @@ QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
     const QSize extra = sub->size() - widget->size();
     const QSize wanted = widget->sizeHint().expandedTo(QSize(200, 120)) + extra;
     const QSize room = mMdi->viewport()->size();
-    sub->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
+    // The workspace placed the window for its first size; the whole of it,
+    // title bar and all, goes inside the workspace.
+    sub->setGeometry(WindowPlacement::Inside(QRect(sub->pos(), wanted), room));
     mMdi->setActiveSubWindow(sub);
     return sub;
 }

@@ -72,6 +72,7 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
         box->installEventFilter(this);
     }
     row->addStretch();
+    mExtras->PlaceZoomBoxAfter(txtType);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

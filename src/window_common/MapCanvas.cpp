@@ -1,5 +1,6 @@
 #include "MapCanvas.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -182,17 +183,47 @@ void MapCanvas::EnsureVisible(const QRect& viewRect) {
     ScrollTo(QPoint(x, y));
 }
 
+void MapCanvas::CenterOn(const QRect& viewRect) {
+    const QRect port = Viewport();
+    ScrollTo(viewRect.center() - QPoint(port.width() / 2, port.height() / 2));
+}
+
+int MapCanvas::WheelStep() {
+    // As far as a text view scrolls: three lines of 20 pixels a notch.
+    return QApplication::wheelScrollLines() * 20;
+}
+
 void MapCanvas::wheelEvent(QWheelEvent* event) {
-    if (!WheelZoom(*event, event->position().toPoint())) QWidget::wheelEvent(event);
+    if (!Wheel(*event, event->position().toPoint())) QWidget::wheelEvent(event);
 }
 
 bool MapCanvas::eventFilter(QObject* watched, QEvent* event) {
     // The picture sees the wheel first; its position is turned into ours.
     if (watched == mView && event->type() == QEvent::Wheel) {
         auto& wheel = static_cast<QWheelEvent&>(*event);
-        if (WheelZoom(wheel, wheel.position().toPoint() + mView->pos())) return true;
+        if (Wheel(wheel, wheel.position().toPoint() + mView->pos())) return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool MapCanvas::Wheel(QWheelEvent& event, QPoint anchor) {
+    if (event.modifiers() & Qt::ControlModifier) return WheelZoom(event, anchor);
+    return WheelScroll(event);
+}
+
+bool MapCanvas::WheelScroll(QWheelEvent& event) {
+    QPoint delta = event.angleDelta();
+    if (event.inverted()) delta = -delta;
+    // Shift turns the wheel sideways, as in every other program.
+    if ((event.modifiers() & Qt::ShiftModifier) && delta.x() == 0) delta = QPoint(delta.y(), 0);
+    const bool sideways = qAbs(delta.x()) > qAbs(delta.y());
+    QScrollBar* bar = sideways ? mHBar : mVBar;
+    if (!bar->isVisibleTo(this)) return false;
+    event.accept();
+    const int notches = sideways ? delta.x() : delta.y();
+    // Fine-grained wheels send parts of a notch; they scroll their part.
+    bar->setValue(bar->value() - notches * WheelStep() / 120);
+    return true;
 }
 
 bool MapCanvas::WheelZoom(QWheelEvent& event, QPoint anchor) {

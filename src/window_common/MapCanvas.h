@@ -61,7 +61,9 @@ public:
     // The steps run 1, 2, 3, 4, 6, 8; the bars count zoomed pixels.
     static const QList<int>& ZoomSteps();
     int Zoom() const;
-    // Ctrl+wheel over the canvas steps the zoom toward the pointer.
+    // Ctrl+wheel over the canvas steps the zoom toward the pointer. The
+    // wheel alone scrolls up and down, with Shift (or a sideways wheel)
+    // left and right, wherever a bar is shown.
     void SetWheelZoom(bool on) { mWheelZoom = on; }
     // A new zoom that keeps the picture point under `anchor` (a position on
     // the canvas) where it is, as far as the bars allow.
@@ -77,6 +79,11 @@ public:
     // Scrolls the least that brings a rectangle of the (zoomed) picture into
     // view; one larger than the view shows its top-left corner.
     void EnsureVisible(const QRect& viewRect);
+    // Scrolls a rectangle of the (zoomed) picture to the middle of the view,
+    // as far as the bars reach.
+    void CenterOn(const QRect& viewRect);
+    // How far one notch of the wheel scrolls, in picture pixels on screen.
+    static int WheelStep();
 
 signals:
     void PointerMoved(QPoint pos);
@@ -99,6 +106,10 @@ private:
     void ScrollTo(QPoint offset);
     // Ctrl+wheel: steps the zoom about the anchor; false when not ours.
     bool WheelZoom(QWheelEvent& event, QPoint anchor);
+    // The wheel without Ctrl: scrolls along a shown bar; false when there
+    // is none in that direction.
+    bool WheelScroll(QWheelEvent& event);
+    bool Wheel(QWheelEvent& event, QPoint anchor);
 
     bool mFrameRule = false;
     FrameBars mBars;

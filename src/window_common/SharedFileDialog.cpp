@@ -1,6 +1,22 @@
 #include "SharedFileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "AppInfo.h"
+
+// The sample maps and scenarios that come with the program join the side
+// bar's usual places, so a new user finds them from the first Open.
+static void AddSamplesPlace(QFileDialog& dialog) {
+    const QString samples = SharedFileDialog::SamplesFolder();
+    if (!QFileInfo(samples).isDir()) return;
+    QList<QUrl> places = dialog.sidebarUrls();
+    const QUrl place = QUrl::fromLocalFile(samples);
+    if (places.contains(place)) return;
+    places << place;
+    dialog.setSidebarUrls(places);
+}
 
 static QFileDialog* MakeDialog(QWidget* owner) {
     auto* dialog = new QFileDialog(owner);
@@ -11,7 +27,12 @@ static QFileDialog* MakeDialog(QWidget* owner) {
     // file exist: the commands decide what to do with the name.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
+    AddSamplesPlace(*dialog);
     return dialog;
+}
+
+QString SharedFileDialog::SamplesFolder() {
+    return AppInfo::ProgramFolder() + QStringLiteral("/Maps");
 }
 
 SharedFileDialog::~SharedFileDialog() {

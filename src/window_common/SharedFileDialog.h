@@ -27,6 +27,10 @@ public:
     // per pair, which carry their patterns in brackets as the dialog wants.
     static QStringList NameFilters(const QString& filter);
 
+    // The sample maps and scenarios installed with the program; the dialog's
+    // side bar lists it after the usual places.
+    static QString SamplesFolder();
+
 private:
     // Tracks the dialog, which its owner may delete first.
     QPointer<QFileDialog> mDialog;

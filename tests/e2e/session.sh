@@ -18,9 +18,15 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "SKIP: python3-pyatspi is not installed"
     exit 77
 fi
-# The accessibility bus lives in a session bus of our own.
+# The accessibility bus lives in a session bus of our own, and its address
+# in a runtime folder of our own: sessions running side by side would
+# otherwise share one file in ~/.cache/at-spi and take each other's bus.
 if [ -z "${RIDUDO_E2E_IN_BUS:-}" ]; then
-    RIDUDO_E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    RIDUDO_E2E_IN_BUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+    exit $?
 fi
 
 # How long a step waits for what it can observe before it fails: long enough
@@ -74,11 +80,12 @@ write_settings() {  # extra settings lines
         >"$XDG_CONFIG_HOME/RU_Ridudo.conf"
 }
 
-# Starts the editor in the current folder and waits for its frame (FRAME).
-start_editor() {
+# Starts the editor in the current folder, with the files given, and waits
+# for its frame (FRAME).
+start_editor() {  # [file...]
     unset QT_QPA_PLATFORM
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    "$EDITOR" >"$WORK/editor.log" 2>&1 &
+    "$EDITOR" "$@" >"$WORK/editor.log" 2>&1 &
     APP_PID=$!
     FRAME=
     for _ in $(seq "$TRIES"); do
@@ -86,7 +93,7 @@ start_editor() {
         [ -n "$FRAME" ] && break
         sleep 0.1
     done
-    [ -n "$FRAME" ] || fail "the frame did not open"
+    [ -n "$FRAME" ] || { cat "$WORK/editor.log"; fail "the frame did not open"; }
     sleep 0.5
     xdotool windowfocus "$FRAME" 2>/dev/null
     sleep 0.3

@@ -2,7 +2,9 @@
 # scratch_install.sh CMAKE BUILD-DIR SCRATCH VERSION: installs the build into the
 # empty prefix SCRATCH and runs the installed programs from there, where no
 # data lies beside them: ridudo-cli must check an installed sample map with
-# the installed catalogue, and RU_Ridudo --version must answer VERSION.
+# the installed catalogue, and RU_Ridudo --version must answer VERSION. The
+# installation brings the prefix's file type and desktop entry caches up to
+# date.
 set -u
 cmake=$1
 build=$2
@@ -23,12 +25,24 @@ for f in bin/RU_Ridudo bin/ridudo-cli \
          share/ru-ridudo/Maps/Sample.sce \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/man/man1/ridudo-cli.1.gz \
+         share/man/man1/RU_Ridudo.1.gz share/doc/ru-ridudo/copyright \
+         share/doc/ru-ridudo/changelog.gz \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/64x64/apps/$id.png \
          share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/icons/hicolor/scalable/apps/$id.svg; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -e "$prefix/bin/DATA" ] && fail "data installed beside the programs"
+# The prefix's desktop caches know the file types and the desktop entry,
+# where the tools that make them are installed.
+if command -v update-mime-database >/dev/null 2>&1; then
+    grep -q '^application/x-corvasso-map$' "$share/mime/types" 2>/dev/null \
+        || fail "the file types are not in $share/mime: update-mime-database did not run"
+fi
+if command -v update-desktop-database >/dev/null 2>&1; then
+    grep -q "application/x-corvasso-scenario=.*$id.desktop" "$share/applications/mimeinfo.cache" \
+        2>/dev/null || fail "update-desktop-database did not run on $share/applications"
+fi
 # The metainfo, desktop entry and icons as installed fit together.
 if command -v appstreamcli >/dev/null 2>&1; then
     appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"

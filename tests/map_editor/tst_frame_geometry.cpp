@@ -6,6 +6,7 @@
 #include "PaletteGeometry.h"
 #include "ScrollLayout.h"
 #include "Settings.h"
+#include "WindowPlacement.h"
 
 class FrameGeometryTest : public QObject {
     Q_OBJECT
@@ -22,6 +23,10 @@ private slots:
     void caption();
     void folderOf_data();
     void folderOf();
+    void firstStart_data();
+    void firstStart();
+    void childInside_data();
+    void childInside();
 };
 
 void FrameGeometryTest::paletteHit_data() {
@@ -156,6 +161,49 @@ void FrameGeometryTest::folderOf() {
     QFETCH(QString, path);
     QFETCH(QString, folder);
     QCOMPARE(Settings::FolderOf(path), folder);
+}
+
+void FrameGeometryTest::firstStart_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("frame");
+    // The designed place and size at 15 twips a pixel: 4, 46, 626 x 221.
+    QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << QRect(4, 46, 1024, 819);
+    QTest::newRow("panel at the top") << QRect(0, 30, 1920, 1050) << QRect(4, 46, 1536, 840);
+    QTest::newRow("small screen keeps the designed width")
+        << QRect(0, 0, 640, 480) << QRect(4, 46, 626, 384);
+    QTest::newRow("smaller than designed") << QRect(0, 0, 600, 200) << QRect(0, 0, 600, 200);
+    QTest::newRow("second screen") << QRect(1280, 0, 1280, 1024) << QRect(1280, 46, 1024, 819);
+    QTest::newRow("no screen") << QRect() << QRect(4, 46, 626, 221);
+}
+
+void FrameGeometryTest::firstStart() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, frame);
+    QCOMPARE(WindowPlacement::FirstStart(QRect(4, 46, 626, 221), available), frame);
+}
+
+void FrameGeometryTest::childInside_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("inside stays") << QRect(10, 10, 100, 100) << QSize(486, 150)
+                                  << QRect(10, 10, 100, 100);
+    QTest::newRow("beyond the left edge")
+        << QRect(-85, 0, 486, 150) << QSize(486, 150) << QRect(0, 0, 486, 150);
+    QTest::newRow("beyond the right edge")
+        << QRect(450, 20, 100, 100) << QSize(486, 150) << QRect(386, 20, 100, 100);
+    QTest::newRow("beyond the bottom")
+        << QRect(30, 120, 100, 100) << QSize(486, 150) << QRect(30, 50, 100, 100);
+    QTest::newRow("larger than the room")
+        << QRect(300, 100, 560, 509) << QSize(486, 150) << QRect(0, 0, 486, 150);
+    QTest::newRow("no room yet") << QRect(-85, 0, 560, 509) << QSize() << QRect(-85, 0, 560, 509);
+}
+
+void FrameGeometryTest::childInside() {
+    QFETCH(QRect, window);
+    QFETCH(QSize, room);
+    QFETCH(QRect, placed);
+    QCOMPARE(WindowPlacement::Inside(window, room), placed);
 }
 
 QTEST_GUILESS_MAIN(FrameGeometryTest)

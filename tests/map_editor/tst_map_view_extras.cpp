@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "BlockPalette.h"
@@ -15,6 +16,7 @@
 #include "MapMenus.h"
 #include "MapView.h"
 #include "MapViewExtras.h"
+#include "PictureWidget.h"
 #include "ProblemMarks.h"
 #include "ProblemPanel.h"
 #include "VX_Map.h"
@@ -77,6 +79,11 @@ private slots:
     void hoverReportsCell_data();
     void hoverReportsCell();
     void dragPictureFollowsZoom();
+    void paletteDragOutlineAtZoom();
+    void wheelScrolls_data();
+    void wheelScrolls();
+    void zoomLevelShown();
+    void gridTipBelowThreeX();
     void clickOnBlockCentreAtZoom();
     void zoomKeys();
     void exportStaysAtOneX();
@@ -87,6 +94,7 @@ private slots:
     void problemMarks();
     void marksFollowEditsAndHide();
     void listJumpsToProblem();
+    void listCentresProblem();
     void countTitle_data();
     void countTitle();
 };
@@ -156,6 +164,123 @@ void MapViewExtrasTest::dragPictureFollowsZoom() {
     // works with the picture's own size.
     QCOMPARE(f.launcher.PictureSizes().at(0), QSize(64, 64));
     QCOMPARE(f.launcher.Drags().at(0).pictureSize, QSize(16, 16));
+}
+
+void MapViewExtrasTest::paletteDragOutlineAtZoom() {
+    EditorFixture f;
+    f.frame->show();
+    VX_Map_2d* zoomed = f.NewMap(64);
+    VX_Map_2d* plain = f.NewMap(64);
+    zoomed->Area()->SetZoom(3, QPoint(0, 0));
+    f.Activate(zoomed);
+    // A left press on type 5's picture (origin 63, 119; 16 x 16 pixels).
+    PictureWidget* palette = f.frame->Palette()->Surface();
+    QTest::mousePress(palette, Qt::LeftButton, {}, QPoint(65, 121));
+    QCOMPARE(f.launcher.Drags().size(), 1);
+    QCOMPARE(f.launcher.Drags().at(0).block.Block_Type, int16_t(5));
+    // The outline has the size the block takes on the zoomed map; the drop
+    // works with the picture's own size.
+    QCOMPARE(f.launcher.PictureSizes().at(0), QSize(48, 48));
+    QCOMPARE(f.launcher.Drags().at(0).pictureSize, QSize(16, 16));
+    // Another map window in use at 1x: the outline follows it.
+    f.Activate(plain);
+    QTest::mousePress(palette, Qt::LeftButton, {}, QPoint(65, 121));
+    QCOMPARE(f.launcher.PictureSizes().at(1), QSize(16, 16));
+}
+
+void MapViewExtrasTest::wheelScrolls_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<int>("down");   // sign of the vertical scroll
+    QTest::addColumn<int>("right");  // sign of the horizontal scroll
+    QTest::addColumn<int>("zoom");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("wheel down") << none << QPoint(0, -120) << 1 << 0 << 2;
+    QTest::newRow("wheel up") << none << QPoint(0, 120) << -1 << 0 << 2;
+    QTest::newRow("shift wheel down")
+        << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, -120) << 0 << 1 << 2;
+    QTest::newRow("sideways wheel") << none << QPoint(120, 0) << 0 << -1 << 2;
+    QTest::newRow("ctrl wheel zooms")
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(0, 120) << 0 << 0 << 3;
+}
+
+void MapViewExtrasTest::wheelScrolls() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, angle);
+    QFETCH(int, down);
+    QFETCH(int, right);
+    QFETCH(int, zoom);
+    EditorFixture f;
+    f.frame->resize(900, 700);
+    f.frame->show();
+    VX_Map_2d* w = f.NewMap(200);
+    w->parentWidget()->resize(500, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    w->Area()->SetZoom(2, QPoint(0, 0));
+    QScrollBar* v = w->Area()->VerticalBar();
+    QScrollBar* h = w->Area()->HorizontalBar();
+    v->setValue(200);
+    h->setValue(200);
+    // Through the application to the picture under the pointer, as a wheel
+    // turned over the map arrives.
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, w->View()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->View(), &wheel);
+    QCOMPARE(w->Area()->Zoom(), zoom);
+    if (zoom != 2) return;
+    const auto sign = [](int n) { return (n > 0) - (n < 0); };
+    QCOMPARE(sign(v->value() - 200), down);
+    QCOMPARE(sign(h->value() - 200), right);
+    // The picture moves with the bars.
+    QCOMPARE(w->View()->pos(), QPoint(-h->value(), -v->value()));
+}
+
+void MapViewExtrasTest::zoomLevelShown() {
+    EditorFixture f;
+    // A window narrower than its status strip: the other boxes keep their
+    // places all the same.
+    f.frame->show();
+    VX_Map_2d* w = f.NewMap(64);
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    QLineEdit* zoomBox = w->findChild<QLineEdit*>(QStringLiteral("txtZoom"));
+    QVERIFY(zoomBox != nullptr);
+    QCOMPARE(zoomBox->accessibleName(), QStringLiteral("Zoom level"));
+    // At 1x the strip is as always: four boxes.
+    QVERIFY(!zoomBox->isVisible());
+    const QList<QLineEdit*> boxes = {w->FileNameBox(), w->SizeBox(), w->PosBox(), w->TypeBox()};
+    QList<QRect> places;
+    for (QLineEdit* box : boxes) places << box->geometry();
+    w->Area()->SetZoom(3);
+    QVERIFY(zoomBox->isVisible());
+    QCOMPARE(zoomBox->text(), QStringLiteral("Zoom: 3x"));
+    // After the strip's layout has placed it: behind the last box.
+    QTRY_VERIFY(zoomBox->geometry().left() > w->TypeBox()->geometry().right());
+    for (int i = 0; i < boxes.size(); ++i) QCOMPARE(boxes.at(i)->geometry(), places.at(i));
+    w->Area()->SetZoom(8);
+    QCOMPARE(zoomBox->text(), QStringLiteral("Zoom: 8x"));
+    // Also at the foot of the View menu, for windows too narrow for the box.
+    QCOMPARE(w->Menus()->View->actions().last(), w->Extras()->ZoomItem());
+    QCOMPARE(w->Extras()->ZoomItem()->text(), QStringLiteral("Zoom: 8x"));
+    QVERIFY(!w->Extras()->ZoomItem()->isEnabled());
+    w->Menus()->ActualSize->trigger();
+    QVERIFY(!zoomBox->isVisible());
+}
+
+void MapViewExtrasTest::gridTipBelowThreeX() {
+    EditorFixture f;
+    VX_Map_2d* w = f.NewMap(64);
+    QAction* grid = w->Menus()->ShowGrid;
+    // The menu shows the tips of its items.
+    QVERIFY(w->Menus()->View->toolTipsVisible());
+    QCOMPARE(grid->text(), QStringLiteral("Show &Grid"));
+    for (int zoom : {1, 2}) {
+        w->Area()->SetZoom(zoom);
+        QVERIFY2(grid->toolTip().contains(QStringLiteral("from 3x")), qPrintable(grid->toolTip()));
+        QCOMPARE(grid->statusTip(), grid->toolTip());
+    }
+    w->Area()->SetZoom(3);
+    QVERIFY(!grid->toolTip().contains(QStringLiteral("from 3x")));
 }
 
 void MapViewExtrasTest::clickOnBlockCentreAtZoom() {
@@ -373,6 +498,34 @@ void MapViewExtrasTest::listJumpsToProblem() {
     const QImage shown = w->View()->grab(target.united(beside)).toImage();
     const QPoint origin = target.united(beside).topLeft();
     QVERIFY(shown.pixel(target.center() - origin) != shown.pixel(beside.center() - origin));
+}
+
+void MapViewExtrasTest::listCentresProblem() {
+    EditorFixture f;
+    f.frame->resize(900, 700);
+    f.frame->show();
+    VX_Map_2d* w = f.NewMap(200);
+    w->Map()->FloodFill(34);
+    w->Map()->DeleteBlock(100, 100);
+    w->parentWidget()->resize(500, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    w->Area()->SetZoom(4, QPoint(0, 0));
+    w->CheckMap();
+    const QList<MapProblem> problems = w->Map()->Problems();
+    const int index = IndexOfHole(problems, QPoint(102, 102));
+    QVERIFY(index >= 0);
+    QListWidget* list = w->ProblemList()->List();
+    emit list->itemActivated(list->item(index));
+    // The problem stands in the middle of the map's view, not at its edge.
+    const QRect target = w->Extras()->Overlay().ViewRect(problems[index].cells);
+    const QPoint shownAt = target.translated(w->View()->pos()).center();
+    const QPoint middle = w->Area()->Viewport().center();
+    QVERIFY2((shownAt - middle).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("at %1,%2; middle %3,%4")
+                            .arg(shownAt.x())
+                            .arg(shownAt.y())
+                            .arg(middle.x())
+                            .arg(middle.y())));
 }
 
 void MapViewExtrasTest::countTitle_data() {

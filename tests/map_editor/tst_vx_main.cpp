@@ -44,6 +44,8 @@ private slots:
     void aboutIsModalThroughPrompt();
     void closeAsksEveryChangedMapAndCancelKeepsRunning();
     void windowMenuListsChildren();
+    void childWindowsInsideWorkspace_data();
+    void childWindowsInsideWorkspace();
 };
 
 void VX_MainTest::startsWithPaletteAndCaption() {
@@ -438,6 +440,53 @@ void VX_MainTest::windowMenuListsChildren() {
     QCOMPARE(actions.at(3), &toolBar);
     actions.at(0)->trigger();
     QCOMPARE(f.frame->nActiveForm(), 1);
+}
+
+void VX_MainTest::childWindowsInsideWorkspace_data() {
+    QTest::addColumn<QSize>("frameSize");
+    QTest::newRow("designed size") << QSize(626, 221);
+    QTest::newRow("large frame") << QSize(1200, 900);
+}
+
+void VX_MainTest::childWindowsInsideWorkspace() {
+    QFETCH(QSize, frameSize);
+    EditorFixture f;
+    f.frame->resize(frameSize);
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Town.map"));
+    {
+        SilentPrompt silent;
+        VX_Map map(TestCatalogue::Standard(), silent);
+        map.ChangeSize(64, 64);
+        map.AddBlock(10, 10, 0);
+        map.AddBlock(20, 20, 0);
+        map.AddStartPoint(10, 10);
+        map.AddStartPoint(20, 20);
+        QVERIFY(map.SaveFile(path));
+    }
+    // New and loaded maps, new and loaded scenarios, several of each: every
+    // window, title bar and frame included, lies inside the workspace.
+    for (int round = 0; round < 3; ++round) {
+        f.NewMap(128);
+        QVERIFY(f.frame->OpenMapWindow(path) != nullptr);
+        f.frame->NewScenarioWindow();
+        f.frame->LoadScenarioWindow(dir.filePath(QStringLiteral("Plot.sce")));
+    }
+    const QRect room = f.frame->Workspace()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = f.frame->Workspace()->subWindowList();
+    QCOMPARE(windows.size(), 12);
+    for (QMdiSubWindow* sub : windows)
+        QVERIFY2(room.contains(sub->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                                .arg(sub->windowTitle())
+                                .arg(sub->x())
+                                .arg(sub->y())
+                                .arg(sub->width())
+                                .arg(sub->height())
+                                .arg(room.width())
+                                .arg(room.height())));
 }
 
 QTEST_MAIN(VX_MainTest)
