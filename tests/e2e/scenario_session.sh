@@ -145,8 +145,8 @@ click_named "Window" "menu item"
 sleep 0.3
 click_named "Cascade" "menu item"
 sleep 0.5
-read -r AX AY AW AH <<<"$($A11Y extents "$WIN_A" "internal frame")"
-read -r BX BY BW BH <<<"$($A11Y extents "$WIN_B" "internal frame")"
+read -r AX AY AW AH <<<"$($A11Y extents "$WIN_A" "frame")"
+read -r BX BY BW BH <<<"$($A11Y extents "$WIN_B" "frame")"
 [ -n "${AH:-}" ] && [ -n "${BH:-}" ] || fail "the scenario windows are not found"
 
 inside() {  # x y left top width height
@@ -222,7 +222,14 @@ for WANT in a b; do
     fi
     xdotool windowfocus "$QUESTION" 2>/dev/null
     click_named "No" "push button" --in RU_Ridudo
-    wait_gone '^RU_Ridudo$' || fail "the question stayed open"
+    # The next question has the same title: wait for this box to go.
+    for _ in $(seq 80); do
+        xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" &&
+        fail "the question stayed open"
+    sleep 0.3
 done
 for _ in $(seq 50); do
     kill -0 "$APP_PID" 2>/dev/null || break
