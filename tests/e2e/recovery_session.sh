@@ -131,7 +131,7 @@ xdotool key ctrl+s
 QUESTION=$(wait_for_window '^RU_Ridudo$') || fail "saving the restored map asked nothing"
 sleep 0.5
 shot outside-change-question
-ASKED=$($A11Y names label --in RU_Ridudo 2>/dev/null | tr '\n' ' ')
+ASKED=$(question_text)
 echo "asked: $ASKED"
 echo "$ASKED" | grep -q "was changed by another program" || fail "not the outside-change question: $ASKED"
 # No: the other program's line stays.

@@ -210,7 +210,7 @@ for WANT in a b; do
     sleep 0.6
     crop "$WORK/asked-$WANT.png"
     shot "exit-question-$WANT"
-    ASKED=$($A11Y names label --in RU_Ridudo 2>/dev/null | tr '\n' ' ')
+    ASKED=$(question_text)
     echo "$ASKED" | grep -q "Save changes to scenario:" || fail "not a closing question: $ASKED"
     TO_A=$(differ "$WORK/asked-$WANT.png" "$WORK/front-a.png")
     TO_B=$(differ "$WORK/asked-$WANT.png" "$WORK/front-b.png")
