@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include "AppInfo.h"
 #include "FileStamp.h"
@@ -22,6 +25,29 @@ bool SameFile(const QString& a, const QString& b) {
            first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+QString Key(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// What this program last wrote to each file, by its full path.
+struct Written {
+    QMutex lock;
+    QHash<QString, FileStamp> stamps;
+};
+
+Written& WrittenHere() {
+    static Written written;
+    return written;
+}
+
+// True when the file at path is as a window of this program last wrote it.
+bool LastWrittenHere(const QString& path) {
+    Written& written = WrittenHere();
+    QMutexLocker hold(&written.lock);
+    const auto it = written.stamps.constFind(Key(path));
+    return it != written.stamps.cend() && it->Exists() && !it->ChangedOnDisk();
+}
+
 }  // namespace
 
 QString Text(const QString& path) {
@@ -31,6 +57,27 @@ QString Text(const QString& path) {
                "Overwrite it?");
 }
 
+QString DeletedText(const QString& path) {
+    return QStringLiteral("The file ") + path +
+           QStringLiteral(
+               " was deleted or moved away since it was opened or saved. "
+               "Save it there again?");
+}
+
+QString SavedHereText(const QString& path) {
+    return QStringLiteral("The file ") + path +
+           QStringLiteral(
+               " was saved from another window of this editor since this window opened or "
+               "saved it. Overwrite it with this window's version?");
+}
+
+void NoteWritten(const FileStamp& written) {
+    if (!written.IsTaken() || !written.Exists()) return;
+    Written& here = WrittenHere();
+    QMutexLocker hold(&here.lock);
+    here.stamps.insert(Key(written.Path()), written);
+}
+
 bool MayWrite(Prompt& prompt, const FileStamp& remembered, const QString& path) {
     if (!remembered.IsTaken() || !SameFile(remembered.Path(), path)) return true;
     if (!remembered.ChangedOnDisk()) return true;
@@ -38,7 +85,12 @@ bool MayWrite(Prompt& prompt, const FileStamp& remembered, const QString& path) 
     // write itself reports that, and there is nothing to ask about.
     const QFileInfo now(path);
     if (now.exists() && !now.isFile()) return true;
-    return prompt.YesNoDefaultNo(Text(path), AppInfo::kTitle, Prompt::Icon::Warning);
+    QString question = Text(path);
+    if (!now.exists())
+        question = DeletedText(path);
+    else if (LastWrittenHere(path))
+        question = SavedHereText(path);
+    return prompt.YesNoDefaultNo(question, AppInfo::kTitle, Prompt::Icon::Warning);
 }
 
 }  // namespace ChangedFileQuestion

@@ -33,3 +33,30 @@ FileStamp FileStamp::Of(const QString& path) {
 bool FileStamp::ChangedOnDisk() const {
     return mTaken && Of(mPath) != *this;
 }
+
+QJsonObject FileStamp::ToJson() const {
+    QJsonObject json;
+    if (!mTaken) return json;
+    json.insert(QStringLiteral("path"), mPath);
+    json.insert(QStringLiteral("exists"), mExists);
+    // Whole numbers as text: a JSON number is a double and would round them.
+    json.insert(QStringLiteral("size"), QString::number(mSize));
+    json.insert(QStringLiteral("modified"), QString::number(mModified));
+    json.insert(QStringLiteral("device"), QString::number(mDevice));
+    json.insert(QStringLiteral("node"), QString::number(mNode));
+    return json;
+}
+
+FileStamp FileStamp::FromJson(const QJsonObject& json) {
+    FileStamp stamp;
+    const QString path = json.value(QStringLiteral("path")).toString();
+    if (path.isEmpty()) return stamp;
+    stamp.mTaken = true;
+    stamp.mPath = path;
+    stamp.mExists = json.value(QStringLiteral("exists")).toBool();
+    stamp.mSize = json.value(QStringLiteral("size")).toString().toLongLong();
+    stamp.mModified = json.value(QStringLiteral("modified")).toString().toLongLong();
+    stamp.mDevice = json.value(QStringLiteral("device")).toString().toULongLong();
+    stamp.mNode = json.value(QStringLiteral("node")).toString().toULongLong();
+    return stamp;
+}

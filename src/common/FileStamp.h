@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <cstdint>
 
@@ -29,6 +30,12 @@ public:
     bool ChangedOnDisk() const;
 
     bool operator==(const FileStamp& other) const = default;
+
+    // The stamp as a JSON object and back, so that it can outlive the
+    // program (a recovery copy keeps the stamp its document remembered).
+    // An object that holds no stamp gives a default stamp.
+    QJsonObject ToJson() const;
+    static FileStamp FromJson(const QJsonObject& json);
 
 private:
     QString mPath;

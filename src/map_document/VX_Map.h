@@ -104,6 +104,9 @@ public:
     // The file as it was when this map last read or wrote it; a default
     // stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }
+    // For a document read from a copy of its file (crash recovery): what it
+    // knew of its own file before.
+    void SetSavedStamp(const FileStamp& stamp) { mSavedStamp = stamp; }
 
     // Checks and bulk edits.
     // The check's two answers from one pass: the report text as CheckMap gives

@@ -66,6 +66,7 @@ bool FileCommands::SaveMapAs(VX_Map& map) {
         map.SetFileName(oldName);
         return false;
     }
+    ChangedFileQuestion::NoteWritten(map.SavedStamp());
     mSettings.RememberMapFolder(path);
     mFrame.NoteRecentFile(path);
     return true;
@@ -77,6 +78,7 @@ bool FileCommands::SaveMap(VX_Map& map) {
     // Another program's changes to the file are not replaced unasked.
     if (!ChangedFileQuestion::MayWrite(mPrompt, map.SavedStamp(), name)) return false;
     if (!map.SaveFile()) return false;
+    ChangedFileQuestion::NoteWritten(map.SavedStamp());
     mFrame.NoteRecentFile(name);
     return true;
 }

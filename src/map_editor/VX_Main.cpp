@@ -315,8 +315,11 @@ void VX_Main::LoadScenarioWindow(const QString& path) {
     NoteRecentFile(path);
 }
 
-void VX_Main::OpenFiles(const QStringList& paths) {
-    for (const QString& path : paths) {
+void VX_Main::OpenFiles(const QStringList& names) {
+    for (const QString& name : names) {
+        // A name relative to the folder the program was started in: the
+        // windows show, remember and save under the full name.
+        const QString path = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
         if (!QFileInfo(path).isFile()) {
             mPrompt.Message(FileNotFoundMessage(path), AppInfo::kTitle, Prompt::Icon::Warning);
         } else if (RecentFiles::IsScenario(path)) {
@@ -402,7 +405,7 @@ ChildWindow* VX_Main::RestoreChild(const RecoveryCopy& copy) {
         child = mScenarioWindows->LoadScenario(NextFormNumber(), copy.copyPath);
         if (child != nullptr) AddChild(*child);
     }
-    if (child != nullptr) child->AdoptRecoveredDocument(copy.originalPath, copy.name);
+    if (child != nullptr) child->AdoptRecoveredDocument(copy.originalPath, copy.name, copy.stamp);
     return child;
 }
 
@@ -484,6 +487,9 @@ bool VX_Main::AskChildrenToClose() {
     for (QMdiSubWindow* sub : windows) {
         ChildWindow* child = AsChildWindow(sub->widget());
         if (child == nullptr) continue;
+        // The window a question is about stands in front while it is asked:
+        // two windows can ask the same words (scenarios of the same name).
+        if (child->HasUnsavedWork()) mMdi->setActiveSubWindow(sub);
         if (!child->QueryClose()) return false;
         children << child;
     }

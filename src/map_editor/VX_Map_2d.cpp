@@ -189,11 +189,18 @@ QString VX_Map_2d::DocumentPath() const {
     return mMap->FileName();
 }
 
-void VX_Map_2d::AdoptRecoveredDocument(const QString& path, const QString& name) {
+FileStamp VX_Map_2d::DocumentStamp() const {
+    return mMap ? mMap->SavedStamp() : FileStamp();
+}
+
+void VX_Map_2d::AdoptRecoveredDocument(const QString& path, const QString& name,
+                                       const FileStamp& stamp) {
     if (!mMap) return;
     Q_UNUSED(name);
-    // Read from the recovery copy, saved to the file it came from.
+    // Read from the recovery copy, saved to the file it came from; that file
+    // is compared with what the document knew of it before the crash.
     mMap->SetFileName(path.isEmpty() ? FileCommands::Untitled() : path);
+    mMap->SetSavedStamp(stamp);
     mMap->SetChanged(true);
     UpdateStatus();
 }

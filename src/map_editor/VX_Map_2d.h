@@ -45,7 +45,9 @@ public:
     QString RecoveryKind() const override { return QStringLiteral("map"); }
     QString DocumentPath() const override;
     QString DocumentName() const override { return mMap ? mMap->FileName() : QString(); }
-    void AdoptRecoveredDocument(const QString& path, const QString& name) override;
+    FileStamp DocumentStamp() const override;
+    void AdoptRecoveredDocument(const QString& path, const QString& name,
+                                const FileStamp& stamp) override;
 
     // Make the document (first call only) and fill it from a file or as an
     // empty square map named "(untitled)".

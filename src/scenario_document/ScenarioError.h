@@ -17,6 +17,7 @@ public:
     static constexpr long kFileNotFound = 53;
     static constexpr long kInputPastEnd = 62;
     static constexpr long kFileAccess = 75;
+    static constexpr long kNotAScenario = 321;
 
     ScenarioError(long number, const QString& description)
         : std::runtime_error(description.toStdString()),

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,9 @@ public:
 
     // What became of the map the scenario names when the file was read.
     enum class MapLoad { NotRead, Read, Truncated, Unreadable, Refused };
+    // Where the map the scenario names is looked for: the map folder, or
+    // there and then in the scenario file's own folder.
+    enum class MapSearch { MapFolder, AlsoBesideFile };
 
     // The catalogue goes to the document's map; the prompt carries the map
     // reader's messages and the one-unit-per-cell message.
@@ -59,16 +63,30 @@ public:
     VX_Map* Map() const { return mMap.get(); }
     void SetMap(std::unique_ptr<VX_Map> map);
     MapLoad MapLoadResult() const { return mMapLoad; }
+    // The map file that reading the scenario read (the name on disk may
+    // differ from MapName in letter case); empty when none was read.
+    QString MapFilePath() const { return mMapFilePath; }
     // True when a map name stays inside the map folder: no folder part, no
     // drive, not "." or "..".
     static bool IsPlainFileName(const QString& name);
 
     // Reads the scenario from FilePath, then its map from MapFolder (the
-    // current folder when empty). Throws ScenarioError; what was read before
-    // the error stays, the map is not read and Saved stays false.
-    void ReadFile(const QString& FilePath, const QString& MapFolder);
+    // current folder when empty), and with AlsoBesideFile from the
+    // scenario's own folder when it is not in MapFolder. A map name that
+    // differs from the file's only in letter case finds the file, as in the
+    // game. Throws ScenarioError; what was read before the error stays, the
+    // map is not read and Saved stays false. A file that holds no scenario
+    // line at all (empty, binary, a map) is refused whole (kNotAScenario).
+    void ReadFile(const QString& FilePath, const QString& MapFolder,
+                  MapSearch search = MapSearch::MapFolder);
     // Reads the scenario from the text of a file (FileName is not changed).
     void ReadText(const QByteArray& text, const QString& MapFolder);
+    // True when some line of the text starts with a scenario keyword (any
+    // letter case, any line end): only then is the text a scenario.
+    static bool HoldsScenarioLines(const QByteArray& text);
+    static QString NotAScenarioText();
+    // The message for a map found in none of the folders searched.
+    static QString MissingMapMessage(const QString& mapName, const QStringList& folders);
     // Writes the scenario to sFile, through a temporary file renamed into
     // place after the backup rule. Throws ScenarioError for errors 1, 5 and 6
     // and when the file system fails; Saved becomes true only on success.
@@ -78,13 +96,20 @@ public:
     // The scenario file as it was when this document last read or wrote it;
     // a default stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }
+    // For a document read from a copy of its file (crash recovery): what it
+    // knew of its own file before.
+    void SetSavedStamp(const FileStamp& stamp) { mSavedStamp = stamp; }
 
     // Comment line the writer ends the file with.
     static QByteArray CommentLine();
 
 private:
     class Reader;
-    void LoadMap(const QString& MapFolder);
+    void ReadText(const QByteArray& text, const QStringList& MapFolders);
+    void LoadMap(const QStringList& MapFolders);
+    // The map file in the folders, exact name first, then ignoring case;
+    // empty when there is none.
+    QString FindMap(const QStringList& folders) const;
 
     Prompt* mPrompt;
     BlockInfo mCatalogue;
@@ -92,5 +117,6 @@ private:
     int32_t mStartFunds = 200000;
     std::array<QString, kTextCount> mTexts;
     MapLoad mMapLoad = MapLoad::NotRead;
+    QString mMapFilePath;
     FileStamp mSavedStamp;
 };

@@ -274,7 +274,7 @@ private:
     std::unordered_map<int32_t, cPlayers::Ptr> mPlayers;
 };
 
-void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder) {
+void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder, MapSearch search) {
     FileName = FilePath.mid(FilePath.lastIndexOf(QLatin1Char('/')) + 1);
     Saved = false;
     // Only a plain file is read: a folder, a device or a pipe could not be,
@@ -290,26 +290,94 @@ void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder) {
     QByteArray text;
     const SafeFile::Failure failure = SafeFile::Read(FilePath, kMaxFileSize, text);
     if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
-    ReadText(text, MapFolder);
+    QStringList folders{MapFolder.isEmpty() ? QDir::currentPath() : MapFolder};
+    if (search == MapSearch::AlsoBesideFile) {
+        const QString beside = QFileInfo(FilePath).absolutePath();
+        if (QDir(beside) != QDir(folders.first())) folders << beside;
+    }
+    ReadText(text, folders);
 }
 
 void VX_Scenario::ReadText(const QByteArray& text, const QString& MapFolder) {
+    ReadText(text, QStringList{MapFolder.isEmpty() ? QDir::currentPath() : MapFolder});
+}
+
+QString VX_Scenario::NotAScenarioText() {
+    return QStringLiteral(
+        "Invalid file format: this file is not a scenario. A scenario file holds lines such as "
+        "VOD_VER10, FUNDS, MAP and PLAYER; this one holds none.");
+}
+
+bool VX_Scenario::HoldsScenarioLines(const QByteArray& text) {
+    static const char* const kKeywords[] = {
+        "FUNDS",    "MAP",           "RANDOM",      "PLAYER",       "BRIBEADVANCE",
+        "ALLIANCE", "VCOND",         "UNIT",        "SCENARIONAME", "STORYTEXT",
+        "TIPTEXT",  "OBJECTIVETEXT", "SUCCESSTEXT", "FAILURETEXT",  "COMMENTTEXT"};
+    const qsizetype size = text.size();
+    qsizetype p = 0;
+    while (p < size) {
+        while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
+        qsizetype end = p;
+        while (end < size && text[end] != ' ' && text[end] != '\t' && text[end] != '\r' &&
+               text[end] != '\n')
+            ++end;
+        const QByteArrayView word = QByteArrayView(text).sliced(p, end - p);
+        if (word.size() >= 7 && SameKeyword(word.first(7), "VOD_VER")) return true;
+        for (const char* keyword : kKeywords) {
+            if (SameKeyword(word, keyword)) return true;
+        }
+        // On to the start of the next line.
+        p = end;
+        while (p < size && text[p] != '\r' && text[p] != '\n') ++p;
+        while (p < size && (text[p] == '\r' || text[p] == '\n')) ++p;
+    }
+    return false;
+}
+
+void VX_Scenario::ReadText(const QByteArray& text, const QStringList& MapFolders) {
     Saved = false;
     mMapLoad = MapLoad::NotRead;
+    mMapFilePath.clear();
+    // Anything else would open as an empty scenario, and a save would then
+    // replace the file with one.
+    if (!HoldsScenarioLines(text))
+        throw ScenarioError(ScenarioError::kNotAScenario, NotAScenarioText());
     Players.Clear();
     Conditions.Clear();
     Units.Clear();
     for (QString& t : mTexts) t.clear();
     Reader(*this, text).Run();
-    LoadMap(MapFolder);
+    LoadMap(MapFolders);
     Saved = true;
 }
 
-void VX_Scenario::LoadMap(const QString& MapFolder) {
+QString VX_Scenario::MissingMapMessage(const QString& mapName, const QStringList& folders) {
+    QString text = VX_Map::UnreadableMessage() + QStringLiteral("\n\nThe scenario's map ") +
+                   mapName + QStringLiteral(" is in none of these folders:");
+    for (const QString& folder : folders)
+        text += QStringLiteral("\n") + QDir::toNativeSeparators(folder);
+    return text;
+}
+
+QString VX_Scenario::FindMap(const QStringList& folders) const {
+    for (const QString& folder : folders) {
+        const QString path = folder + QLatin1Char('/') + MapName;
+        if (QFileInfo(path).isFile()) return path;
+        // The game's own file system ignores letter case; so does the lookup
+        // when the exact name is missing.
+        const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+        for (const QString& name : names) {
+            if (name.compare(MapName, Qt::CaseInsensitive) == 0)
+                return folder + QLatin1Char('/') + name;
+        }
+    }
+    return QString();
+}
+
+void VX_Scenario::LoadMap(const QStringList& MapFolders) {
     if (MapName.isEmpty()) return;
-    const QString folder = MapFolder.isEmpty() ? QDir::currentPath() : MapFolder;
-    const QString path = folder + QLatin1Char('/') + MapName;
-    const QFileInfo info(path);
+    const QString folder = MapFolders.isEmpty() ? QDir::currentPath() : MapFolders.first();
+    const QFileInfo info(folder + QLatin1Char('/') + MapName);
     // A name from the file must not lead out of the map folder, and only a
     // plain file is read: either is treated as a map missing from the folder.
     if (!IsPlainFileName(MapName) || (info.exists() && !info.isFile())) {
@@ -318,13 +386,24 @@ void VX_Scenario::LoadMap(const QString& MapFolder) {
         mMapLoad = MapLoad::Refused;
         return;
     }
+    const QString path = FindMap(MapFolders);
+    if (path.isEmpty()) {
+        // Said here, naming the file and where it was looked for, rather than
+        // by the map reader, which knows neither.
+        mMap = std::make_unique<VX_Map>(mCatalogue, *mPrompt);
+        mPrompt->Message(MissingMapMessage(MapName, MapFolders), AppInfo::kTitle);
+        mMapLoad = MapLoad::Unreadable;
+        return;
+    }
     if (!mMap) mMap = std::make_unique<VX_Map>(mCatalogue, *mPrompt);
     switch (mMap->ReadFile(path)) {
         case VX_Map::ReadResult::Read:
             mMapLoad = MapLoad::Read;
+            mMapFilePath = path;
             break;
         case VX_Map::ReadResult::Truncated:
             mMapLoad = MapLoad::Truncated;
+            mMapFilePath = path;
             break;
         default:
             mMapLoad = MapLoad::Unreadable;

@@ -192,7 +192,7 @@ void PlayerSettingsPage::AddPlayer() {
     }
     auto player = std::make_shared<cPlayer>();
     player->InitPlayer(number);
-    if (!frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner)) return;
+    if (!frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner, this)) return;
     mScenario.Players.Add(player);
     FillPlayerList();
     mScenario.Saved = false;
@@ -202,7 +202,7 @@ void PlayerSettingsPage::EditPlayer() {
     if (mList->currentRow() < 0) return;
     const int32_t number = Scenarios::SelectedCode(ListWidgetCodeList(*mList));
     const cPlayers::Ptr player = mScenario.Players.Item(number);
-    if (!player || !frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner)) return;
+    if (!player || !frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner, this)) return;
     FillPlayerList();
     ListWidgetCodeList list(*mList);
     Scenarios::SelectByCode(list, number);

@@ -2,18 +2,30 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolTip>
 
+#include "EditorPrompt.h"
 #include "PageLayout.h"
 #include "VX_Scenario.h"
 
 using PageLayout::Caption;
 using PageLayout::Place;
 
-PlotInfoPage::PlotInfoPage(VX_Scenario& scenario, QWidget* parent)
+namespace {
+
+const QChar kBrace = QLatin1Char('}');
+
+}  // namespace
+
+PlotInfoPage::PlotInfoPage(VX_Scenario& scenario, EditorPrompt& prompt, QWidget* parent)
     : QWidget(parent),
       mScenario(scenario),
+      mPrompt(prompt),
       mName(new QLineEdit(this)),
       mItem(new QComboBox(this)),
       mInfo(new QPlainTextEdit(this)) {
@@ -34,6 +46,34 @@ PlotInfoPage::PlotInfoPage(VX_Scenario& scenario, QWidget* parent)
     mName->installEventFilter(this);
     mInfo->installEventFilter(this);
     connect(mItem, &QComboBox::currentIndexChanged, this, &PlotInfoPage::ShowPlotItem);
+    // Pasted or dropped text comes in whole: its braces go afterwards.
+    connect(mInfo, &QPlainTextEdit::textChanged, this, &PlotInfoPage::DropBraces);
+}
+
+QString PlotInfoPage::BraceRefusedText() {
+    return QStringLiteral(
+        "A plot text cannot hold \"}\": the scenario file ends the text at that character.");
+}
+
+void PlotInfoPage::RefuseBrace() {
+    mPrompt.Beep();
+    const QPoint at = mInfo->viewport()->mapToGlobal(mInfo->cursorRect().bottomLeft());
+    QToolTip::showText(at, BraceRefusedText(), mInfo);
+}
+
+void PlotInfoPage::DropBraces() {
+    if (mDroppingBraces || !mInfo->toPlainText().contains(kBrace)) return;
+    mDroppingBraces = true;
+    QTextCursor found = mInfo->document()->find(QString(kBrace));
+    QTextCursor edit(mInfo->document());
+    edit.beginEditBlock();
+    while (!found.isNull()) {
+        found.removeSelectedText();
+        found = mInfo->document()->find(QString(kBrace), found);
+    }
+    edit.endEditBlock();
+    mDroppingBraces = false;
+    RefuseBrace();
 }
 
 void PlotInfoPage::Load() {
@@ -76,6 +116,11 @@ void PlotInfoPage::CommitPlotText() {
 }
 
 bool PlotInfoPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mInfo && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text().contains(kBrace)) {
+        RefuseBrace();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == mName) CommitScenarioName();
         if (watched == mInfo) CommitPlotText();

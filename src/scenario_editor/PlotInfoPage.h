@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EditorPrompt;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,11 +11,17 @@ class VX_Scenario;
 // The "Plot Information" page of a scenario window: the scenario's name and
 // its six plot texts, one shown at a time. A text is stored in the document
 // when its box loses the focus, and only when it differs from what is there.
+// A plot text never holds "}": in the file that character ends the text, so
+// the rest would be lost on reading it back. The box refuses it, typed or
+// pasted, with a beep and a note at the cursor.
 class PlotInfoPage : public QWidget {
     Q_OBJECT
 
 public:
-    PlotInfoPage(VX_Scenario& scenario, QWidget* parent = nullptr);
+    PlotInfoPage(VX_Scenario& scenario, EditorPrompt& prompt, QWidget* parent = nullptr);
+
+    // The note shown where a "}" was refused.
+    static QString BraceRefusedText();
 
     // Lists the plot items, shows the first one and the scenario's name.
     void Load();
@@ -32,7 +39,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RefuseBrace();
+    void DropBraces();
+
     VX_Scenario& mScenario;
+    EditorPrompt& mPrompt;
     QLineEdit* mName;
     QComboBox* mItem;
     QPlainTextEdit* mInfo;
@@ -40,4 +51,5 @@ private:
     int mShown = -1;
     // That text as the box gave it back when it was shown.
     QString mShownText;
+    bool mDroppingBraces = false;
 };

@@ -359,6 +359,9 @@ void UnitPlacementPage::DrawUnitMaps(double x, double y) {
         mFrame->Relayout();
         CoverFrameEdges();
     }
+    // The units, their owners or the map may have changed under the cell
+    // last read out: the read-out describes the cell as it is now.
+    if (mCellShown) ShowCell();
 }
 
 // The part of the hidden copy from (SubMapLeft, SubMapTop) of size W/z by
@@ -408,6 +411,12 @@ void UnitPlacementPage::ShowCellInfo(double x, double y) {
     const VX_Map* map = mScenario.Map();
     mCurX = map != nullptr ? map->ConvertX(x) : -1;
     mCurY = map != nullptr ? map->ConvertY(y) : -1;
+    mCellShown = true;
+    ShowCell();
+}
+
+void UnitPlacementPage::ShowCell() {
+    const VX_Map* map = mScenario.Map();
     if (mCurX < 0 || mCurY < 0)
         mPos->setText(QStringLiteral("Pos: "));
     else
@@ -493,13 +502,13 @@ void UnitPlacementPage::EditUnitAt(int x, int y) {
         fresh->Owner = -1;
         fresh->X = int16_t(x);
         fresh->Y = int16_t(y);
-        if (!frmUnit::Edit(*fresh, mScenario.Players, mPrompt, mDialogOwner)) return;
+        if (!frmUnit::Edit(*fresh, mScenario.Players, mPrompt, mDialogOwner, this)) return;
         if (fresh->Owner != -1) {
             mScenario.Units.Add(fresh, map->X_Size(), map->Y_Size());
             DrawUnitMaps(-1, -1);
         }
     } else {
-        if (!frmUnit::Edit(*unit, mScenario.Players, mPrompt, mDialogOwner)) return;
+        if (!frmUnit::Edit(*unit, mScenario.Players, mPrompt, mDialogOwner, this)) return;
         if (unit->Owner == -1) mScenario.Units.Remove(x, y);
         DrawUnitMaps(-1, -1);
     }

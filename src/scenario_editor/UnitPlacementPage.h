@@ -91,6 +91,8 @@ private:
     QPointF SubMapToMain(QPoint pos) const;
     void EditUnitAt(int x, int y);
     void ShowEmptyCell();
+    // The read-outs for the cell (CurX, CurY).
+    void ShowCell();
     QString PlayerNameOf(int pid) const;
 
     VX_Scenario& mScenario;
@@ -110,6 +112,9 @@ private:
     float mSubMapTop = 0;
     int mCurX = 0;
     int mCurY = 0;
+    // The read-outs describe a cell the pointer reached (not the texts of
+    // an opening window).
+    bool mCellShown = false;
     // The main view as the map drew it, before any mark, and the pixel
     // rectangles the marks cover now (the source area's frame, the units'
     // cells): a redraw puts those back instead of drawing the whole map

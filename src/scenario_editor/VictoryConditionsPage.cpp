@@ -49,7 +49,7 @@ void VictoryConditionsPage::Load() {
 void VictoryConditionsPage::AddCondition() {
     auto condition = std::make_shared<cCondition>();
     if (!frmVictoryEdit::Edit(condition.get(), mScenario.Players, mScenario.Map(), mPicker, mPrompt,
-                              mDialogOwner))
+                              mDialogOwner, this))
         return;
     mScenario.Conditions.Add(condition);
     ListWidgetCodeList list(*mList);
@@ -62,7 +62,7 @@ void VictoryConditionsPage::EditCondition() {
     if (item == nullptr) return;
     const cConditions::Ptr condition = mScenario.Conditions.Item(item->data(Qt::UserRole).toInt());
     if (!frmVictoryEdit::Edit(condition.get(), mScenario.Players, mScenario.Map(), mPicker, mPrompt,
-                              mDialogOwner))
+                              mDialogOwner, this))
         return;
     item->setText(condition->VictoryText());
     mScenario.Saved = false;

@@ -14,6 +14,7 @@
 #include "AppInfo.h"
 #include "ComboCodeList.h"
 #include "DialogLayout.h"
+#include "DialogPlacement.h"
 #include "EditorPrompt.h"
 #include "NumberText.h"
 #include "Scenarios.h"
@@ -270,10 +271,11 @@ frmPlayer::Result frmPlayer::Outcome(int code) const {
     return code == QDialog::Accepted ? Result::Ok : Result::Cancel;
 }
 
-bool frmPlayer::Edit(cPlayer& Player, VX_Scenario& Scenario, EditorPrompt& prompt,
-                     QWidget* parent) {
+bool frmPlayer::Edit(cPlayer& Player, VX_Scenario& Scenario, EditorPrompt& prompt, QWidget* parent,
+                     const QWidget* over) {
     frmPlayer dialog(parent);
     dialog.Load(Player, Scenario);
+    DialogPlacement::CentreOver(dialog, over);
     const int code = prompt.ShowModal(dialog);
     if (dialog.Outcome(code) != Result::Ok) return false;
     dialog.Apply(Player, Scenario);

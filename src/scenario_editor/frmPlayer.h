@@ -33,7 +33,9 @@ public:
     void Apply(cPlayer& Player, VX_Scenario& Scenario) const;
     // A fresh dialog for the player, shown through the prompt; the player and
     // the scenario change only when it ends with OK, and then it returns true.
-    static bool Edit(cPlayer& Player, VX_Scenario& Scenario, EditorPrompt& prompt, QWidget* parent);
+    // It opens centred on the window that holds over (when given).
+    static bool Edit(cPlayer& Player, VX_Scenario& Scenario, EditorPrompt& prompt, QWidget* parent,
+                     const QWidget* over = nullptr);
 
     QLineEdit* txtUserName() const { return mUserName; }
     QCheckBox* chkHQ() const { return mHQ; }

@@ -360,7 +360,15 @@ void frmPointSelect::InvertBox(QPointF from, QPointF to) {
     const double ty = surface.TwipsPerPixelY();
     const auto clampX = [&](double x) { return std::clamp(x, -tx, surface.WidthTwips() + tx); };
     const auto clampY = [&](double y) { return std::clamp(y, -ty, surface.HeightTwips() + ty); };
-    surface.InvertBox(clampX(from.x()), clampY(from.y()), clampX(to.x()), clampY(to.y()));
+    const double left = clampX(std::min(from.x(), to.x()));
+    const double right = clampX(std::max(from.x(), to.x()));
+    const double top = clampY(std::min(from.y(), to.y()));
+    const double bottom = clampY(std::max(from.y(), to.y()));
+    // A pen two pixels wide: the outline between the corners and one more
+    // just outside it, each pixel inverted once, so drawing it again still
+    // takes it away.
+    surface.InvertBox(left, top, right, bottom);
+    surface.InvertBox(left - tx, top - ty, right + tx, bottom + ty);
 }
 
 void frmPointSelect::RefreshPicture() {

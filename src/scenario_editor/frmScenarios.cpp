@@ -101,7 +101,7 @@ void frmScenarios::BuildPages() {
 
     EditorPrompt& prompt = mServices.UserPrompt();
     QWidget* owner = mServices.DialogOwner();
-    mPlot = new PlotInfoPage(*mScenario, this);
+    mPlot = new PlotInfoPage(*mScenario, prompt, this);
     mSettings = new GameSettingsPage(*mScenario, this);
     mPlayers = new PlayerSettingsPage(*mScenario, prompt, owner, this);
     mUnits = new UnitPlacementPage(*mScenario, prompt, owner, this);
@@ -138,15 +138,22 @@ void frmScenarios::CreateNewScenario() {
 
 bool frmScenarios::LoadScenario(const QString& path) {
     try {
-        mScenario->ReadFile(path, mServices.AppSettings().MapPath());
+        // A scenario kept with its map (as one opened from the file manager
+        // often is) finds it beside itself when "Map Path" lacks it.
+        mScenario->ReadFile(path, mServices.AppSettings().MapPath(),
+                            VX_Scenario::MapSearch::AlsoBesideFile);
     } catch (const ScenarioError& error) {
         EditorPrompt& prompt = mServices.UserPrompt();
         prompt.Beep();
-        prompt.Message(ReadErrorText(error, path), AppInfo::kTitle, Prompt::Icon::Critical);
+        const bool notScenario = error.Number() == ScenarioError::kNotAScenario;
+        prompt.Message(notScenario ? NotAScenarioMessage(path) : ReadErrorText(error, path),
+                       AppInfo::kTitle,
+                       notScenario ? Prompt::Icon::Warning : Prompt::Icon::Critical);
         return false;
     }
     mFilePath = path;
     mMapAlreadyRead = mScenario->MapLoadResult() == VX_Scenario::MapLoad::Read;
+    mMapFileRead = mScenario->MapFilePath();
     Open();
     return true;
 }
@@ -161,15 +168,28 @@ void frmScenarios::Open() {
     mUnits->lblOwner()->setText(QStringLiteral("Owner: "));
     mUnits->lblName()->setText(QStringLiteral("Name: "));
     mMapFolder = mServices.AppSettings().MapPath();
+    // A map found beside the scenario rather than in "Map Path": the list
+    // shows that folder, so the map stands selected in it.
+    if (!mMapFileRead.isEmpty()) mMapFolder = QFileInfo(mMapFileRead).absolutePath();
     mSettings->ListMaps(mMapFolder);
     mPlayers->Load();
     mSettings->Load();
     mMapIndex = -1;
     ComboCodeList maps(*mSettings->cboMap());
     mOpening = true;
-    Scenarios::SelectByText(maps, mScenario->MapName);
+    // The file read, under its name on disk; else the name as the scenario
+    // gives it, in any letter case.
+    const QString onDisk = QFileInfo(mMapFileRead).fileName();
+    const int exact = onDisk.isEmpty() ? -1
+                                       : mSettings->cboMap()->findText(
+                                             onDisk, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (exact >= 0)
+        mSettings->cboMap()->setCurrentIndex(exact);
+    else
+        Scenarios::SelectByText(maps, mScenario->MapName);
     mOpening = false;
     mMapAlreadyRead = false;
+    mMapFileRead.clear();
     mPlayers->FillPlayerList();
     if (mPlayers->lstPlayers()->count() > 0) mPlayers->lstPlayers()->setCurrentRow(0);
     mVictory->Load();
@@ -269,7 +289,8 @@ void frmScenarios::ChangeMap(int index) {
     }
     // Opening a scenario file has just read its map from this folder: the
     // same file is not read a second time.
-    const bool mapRead = mOpening && mMapAlreadyRead && s.MapName == list->itemText(index);
+    const bool mapRead =
+        mOpening && mMapAlreadyRead && QFileInfo(mMapFileRead).fileName() == list->itemText(index);
     s.Saved = false;
     s.MapName = list->itemText(index);
     if (s.Map() == nullptr)
@@ -278,8 +299,11 @@ void frmScenarios::ChangeMap(int index) {
     if (mMapIndex >= 0) {
         s.Units.Clear();
         RemovePlayersPastStartPoints();
-        mPlayers->FillPlayerList();
     }
+    // The list shows the players up to the new map's start points: also on
+    // the first map taken after the scenario's own was missing, when the
+    // list had been built on a map without any. Opening builds it itself.
+    if (!mOpening) mPlayers->FillPlayerList();
     mUnits->MapSelected();
     mSettings->DrawPreview(mUnits->MainPicture());
     mMapIndex = index;
@@ -304,6 +328,13 @@ QString frmScenarios::SaveErrorText(const ScenarioError& error) {
         .arg(error.Description());
 }
 
+QString frmScenarios::NotAScenarioMessage(const QString& path) {
+    return QStringLiteral("Unable to open the scenario! This file is not a scenario: ") + path +
+           QStringLiteral(
+               "\nA scenario file holds lines such as VOD_VER10, FUNDS, MAP and PLAYER; "
+               "this one holds none.");
+}
+
 QString frmScenarios::ReadErrorText(const ScenarioError& error, const QString& path) {
     QString text =
         QStringLiteral("Error %1: %2\n%3").arg(error.Number()).arg(error.Description(), path);
@@ -321,6 +352,7 @@ bool frmScenarios::WriteTo(const QString& path) {
         prompt.Message(SaveErrorText(error), AppInfo::kTitle, Prompt::Icon::Critical);
         return false;
     }
+    ChangedFileQuestion::NoteWritten(mScenario->SavedStamp());
     ReportWorkState();
     mServices.NoteRecentFile(path);
     return true;
@@ -372,9 +404,16 @@ QString frmScenarios::DocumentName() const {
     return mScenario->FileName;
 }
 
-void frmScenarios::AdoptRecoveredDocument(const QString& path, const QString& name) {
-    // Read from the recovery copy, saved to the file it came from.
+FileStamp frmScenarios::DocumentStamp() const {
+    return mScenario->SavedStamp();
+}
+
+void frmScenarios::AdoptRecoveredDocument(const QString& path, const QString& name,
+                                          const FileStamp& stamp) {
+    // Read from the recovery copy, saved to the file it came from; that file
+    // is compared with what the document knew of it before the crash.
     mFilePath = path;
+    mScenario->SetSavedStamp(stamp);
     if (!name.isEmpty()) mScenario->FileName = name;
     setWindowTitle(Caption(mScenario->FileName));
     mScenario->Saved = false;

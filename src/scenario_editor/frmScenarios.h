@@ -51,7 +51,9 @@ public:
     QString RecoveryKind() const override { return QStringLiteral("scenario"); }
     QString DocumentPath() const override { return mFilePath; }
     QString DocumentName() const override;
-    void AdoptRecoveredDocument(const QString& path, const QString& name) override;
+    FileStamp DocumentStamp() const override;
+    void AdoptRecoveredDocument(const QString& path, const QString& name,
+                                const FileStamp& stamp) override;
 
     // Shows a new scenario with the document's defaults.
     void CreateNewScenario();
@@ -103,6 +105,8 @@ public:
     static QString SaveChangesQuestion(const QString& scenarioName);
     static QString SaveErrorText(const ScenarioError& error);
     static QString ReadErrorText(const ScenarioError& error, const QString& path);
+    // A file that holds no scenario line at all (empty, binary, a map).
+    static QString NotAScenarioMessage(const QString& path);
     static QString ScenarioFilter() {
         return QStringLiteral("Scenario files (*.sce)|*.sce|All Files (*.*)|*.*");
     }
@@ -131,6 +135,8 @@ private:
     // scenario file just before.
     bool mOpening = false;
     bool mMapAlreadyRead = false;
+    // The map file reading the scenario read, while opening.
+    QString mMapFileRead;
     QString mFilePath;
     QTabWidget* mTabs = nullptr;
     std::array<QWidget*, kPageCount> mPages{};

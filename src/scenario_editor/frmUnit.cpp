@@ -10,6 +10,7 @@
 #include "AppInfo.h"
 #include "ComboCodeList.h"
 #include "DialogLayout.h"
+#include "DialogPlacement.h"
 #include "EditorPrompt.h"
 #include "Scenarios.h"
 #include "cPlayers.h"
@@ -170,9 +171,11 @@ frmUnit::Result frmUnit::Outcome(int code) const {
     return code == QDialog::Accepted ? Result::Ok : Result::Cancel;
 }
 
-bool frmUnit::Edit(cUnit& Unit, const cPlayers& PlayerList, EditorPrompt& prompt, QWidget* parent) {
+bool frmUnit::Edit(cUnit& Unit, const cPlayers& PlayerList, EditorPrompt& prompt, QWidget* parent,
+                   const QWidget* over) {
     frmUnit dialog(parent);
     dialog.Load(Unit, PlayerList);
+    DialogPlacement::CentreOver(dialog, over);
     const int code = prompt.ShowModal(dialog);
     return dialog.Apply(Unit, dialog.Outcome(code));
 }

@@ -31,9 +31,10 @@ public:
     // sets its owner to -1, Cancel changes nothing. True for OK and Delete.
     bool Apply(cUnit& Unit, Result result) const;
     // A fresh dialog for the unit, shown through the prompt; true when it
-    // ended with OK or Delete.
-    static bool Edit(cUnit& Unit, const cPlayers& PlayerList, EditorPrompt& prompt,
-                     QWidget* parent);
+    // ended with OK or Delete. It opens centred on the window that holds
+    // over (when given).
+    static bool Edit(cUnit& Unit, const cPlayers& PlayerList, EditorPrompt& prompt, QWidget* parent,
+                     const QWidget* over = nullptr);
 
     QComboBox* cboPlayer() const { return mPlayer; }
     QLineEdit* txtName() const { return mName; }

@@ -14,6 +14,7 @@
 #include "ComboCodeList.h"
 #include "CoordinatePicker.h"
 #include "DialogLayout.h"
+#include "DialogPlacement.h"
 #include "EditorPrompt.h"
 #include "NumberText.h"
 #include "Scenarios.h"
@@ -615,10 +616,12 @@ void frmVictoryEdit::reject() {
 }
 
 bool frmVictoryEdit::Edit(cCondition* VCond, const cPlayers& PlayerList, VX_Map* cMap,
-                          CoordinatePicker& picker, EditorPrompt& prompt, QWidget* parent) {
+                          CoordinatePicker& picker, EditorPrompt& prompt, QWidget* parent,
+                          const QWidget* over) {
     if (VCond == nullptr) return false;
     frmVictoryEdit dialog(picker, parent);
     dialog.Load(*VCond, PlayerList, cMap);
+    DialogPlacement::CentreOver(dialog, over);
     if (prompt.ShowModal(dialog) != QDialog::Accepted) return false;
     dialog.Apply(*VCond);
     return true;

@@ -48,9 +48,11 @@ public:
 
     // Edits a condition in a fresh dialog shown through the prompt; true when
     // the user confirmed with OK and the condition was updated. False at once
-    // for a null condition.
+    // for a null condition. It opens centred on the window that holds over
+    // (when given).
     static bool Edit(cCondition* VCond, const cPlayers& PlayerList, VX_Map* cMap,
-                     CoordinatePicker& picker, EditorPrompt& prompt, QWidget* parent);
+                     CoordinatePicker& picker, EditorPrompt& prompt, QWidget* parent,
+                     const QWidget* over = nullptr);
 
     // How the dialog ended: "Ok", "Cancel", or empty while it is open.
     QString ResultText() const { return mResultText; }

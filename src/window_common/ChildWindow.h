@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "FileStamp.h"
+
 class QMenu;
 class QWidget;
 
@@ -42,10 +44,16 @@ public:
     virtual QString RecoveryKind() const { return {}; }
     virtual QString DocumentPath() const { return {}; }
     virtual QString DocumentName() const { return {}; }
+    // The document's file as the document last read or wrote it: a copy
+    // keeps it, so the file can still be checked for outside changes after
+    // the copy is restored.
+    virtual FileStamp DocumentStamp() const { return {}; }
     // A window that has just read a recovery copy takes on the document's
-    // own file (empty path: never saved) and name, and counts as changed,
-    // so its next Save writes that file.
-    virtual void AdoptRecoveredDocument(const QString& /*path*/, const QString& /*name*/) {}
+    // own file (empty path: never saved), name and remembered stamp, and
+    // counts as changed, so its next Save writes that file, asking first
+    // when the file changed since that stamp was taken.
+    virtual void AdoptRecoveredDocument(const QString& /*path*/, const QString& /*name*/,
+                                        const FileStamp& /*stamp*/) {}
     // Whoever keeps the copies hears through this when a save may have
     // ended the unsaved work.
     void SetWorkStateListener(std::function<void()> listener) {

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "FileStamp.h"
+
 // One recovery copy an earlier run left behind: the document's text in a file
 // of its own and what its sidecar says about it.
 struct RecoveryCopy {
@@ -17,6 +19,9 @@ struct RecoveryCopy {
     QString name;
     // "map" or "scenario".
     QString kind;
+    // The original file as the document last read or wrote it; a default
+    // stamp when the document never did (or an older sidecar holds none).
+    FileStamp stamp;
     QDateTime time;
     qint64 pid = 0;
 

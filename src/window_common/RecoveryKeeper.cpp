@@ -255,13 +255,16 @@ void RecoveryKeeper::WriteCopy(Entry& entry) {
     const QByteArray text = window.RecoveryText();
     const QString path = window.DocumentPath();
     const QString name = window.DocumentName();
-    const size_t hash = qHashMulti(0, text, path, name, window.RecoveryKind());
+    const QJsonObject stamp = window.DocumentStamp().ToJson();
+    const size_t hash = qHashMulti(0, text, path, name, window.RecoveryKind(),
+                                   QJsonDocument(stamp).toJson(QJsonDocument::Compact));
     // Nothing new since the last copy: nothing to write.
     if (entry.hasCopy && entry.hash == hash) return;
     QJsonObject side;
     side.insert(QStringLiteral("original"), path.isEmpty() ? RecoveryCopy::Untitled() : path);
     side.insert(QStringLiteral("name"), name);
     side.insert(QStringLiteral("kind"), window.RecoveryKind());
+    if (!stamp.isEmpty()) side.insert(QStringLiteral("stamp"), stamp);
     side.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     side.insert(QStringLiteral("pid"), QCoreApplication::applicationPid());
     MarkRun();
@@ -358,6 +361,7 @@ QList<RecoveryCopy> RecoveryKeeper::LeftCopies() const {
             const QString original = side.value(QStringLiteral("original")).toString();
             copy.originalPath = original == RecoveryCopy::Untitled() ? QString() : original;
             copy.name = side.value(QStringLiteral("name")).toString();
+            copy.stamp = FileStamp::FromJson(side.value(QStringLiteral("stamp")).toObject());
             copy.time =
                 QDateTime::fromString(side.value(QStringLiteral("time")).toString(), Qt::ISODate);
             copy.pid = side.value(QStringLiteral("pid")).toInteger();

@@ -154,9 +154,15 @@ void FileStampTest::question() {
     if (answer >= 0) {
         const ScriptedPrompt::Call& call = prompt.Calls().first();
         QCOMPARE(call.kind, ScriptedPrompt::Kind::YesNoDefaultNo);
-        QCOMPARE(call.text, QStringLiteral("The file ") + path +
-                                QStringLiteral(" was changed by another program since it was "
-                                               "opened or saved. Overwrite it?"));
+        // A deleted file is called deleted, not changed.
+        if (change == QLatin1String("delete"))
+            QCOMPARE(call.text, QStringLiteral("The file ") + path +
+                                    QStringLiteral(" was deleted or moved away since it was "
+                                                   "opened or saved. Save it there again?"));
+        else
+            QCOMPARE(call.text, QStringLiteral("The file ") + path +
+                                    QStringLiteral(" was changed by another program since it "
+                                                   "was opened or saved. Overwrite it?"));
         QCOMPARE(call.title, QStringLiteral("RU_Ridudo"));
         QCOMPARE(call.icon, Prompt::Icon::Warning);
     }

@@ -67,7 +67,8 @@ def scope(app, window):
     if window is None:
         return app
     for acc, _ in walk(app):
-        if acc.name == window and acc.getRoleName() in ("frame", "dialog", "internal frame") \
+        if acc.name == window and acc.getRoleName() in ("frame", "dialog", "internal frame",
+                                                        "alert") \
                 and showing(acc):
             return acc
     return None

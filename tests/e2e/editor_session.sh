@@ -175,7 +175,7 @@ icon_sizes() {  # X window
 # The extents "x y w h" of an accessible object, the frame's client area.
 extents_of() {  # name [role]
     local e
-    for _ in $(seq 80); do
+    for _ in $(seq "$TRIES"); do
         e=$($A11Y extents "$@" 2>/dev/null) && { echo "$e"; return 0; }
         sleep 0.1
     done
@@ -207,7 +207,7 @@ exit_discarding() {
     sleep 0.3
     xdotool windowfocus "$question" 2>/dev/null
     xdotool key alt+n
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.1
     done

@@ -4,7 +4,10 @@
 # wait for the recovery copies, kill the program (-9), start it again,
 # choose "Restore" in the recovery dialog, save both documents and check that
 # what was saved is what the windows held before the kill; then a clean exit
-# leaves no recovery folder behind.
+# leaves no recovery folder behind. Between the kill and the new start
+# another program adds a line to the map: saving the restored map asks
+# before it replaces that line (No keeps it; Yes then writes the restored
+# map, and the backup holds the line).
 #
 # The copies are written every second here: RIDUDO_RECOVERY_INTERVAL_MS
 # shortens the minute between copies for this test.
@@ -103,6 +106,9 @@ kill -9 "$APP_PID"
 wait "$APP_PID" 2>/dev/null
 APP_PID=
 cmp -s "$MAP" "$BIN_DIR/Maps/NewEqualFour.map" || fail "the original map changed"
+# Another program changes the map while the editor is down.
+printf "' added by another program\r\n" >>"$MAP"
+cp "$MAP" "$WORK/map-changed-outside"
 
 # The next start offers both copies.
 start_editor
@@ -118,9 +124,31 @@ find_center "Corvasso Scenario: Untitled" >/dev/null || fail "the scenario was n
 sleep 0.5
 shot restored
 
-# Save the map: Ctrl+S writes the file it came from.
+# Save the map: Ctrl+S would write the file it came from, but another program
+# changed that file after the copy was taken: the editor asks first.
 click_named "Corvasso Map: NewEqualFour"
 xdotool key ctrl+s
+QUESTION=$(wait_for_window '^RU_Ridudo$') || fail "saving the restored map asked nothing"
+sleep 0.5
+shot outside-change-question
+ASKED=$(question_text)
+echo "asked: $ASKED"
+echo "$ASKED" | grep -q "was changed by another program" || fail "not the outside-change question: $ASKED"
+# No: the other program's line stays.
+xdotool windowfocus "$QUESTION" 2>/dev/null
+click_named "No" "push button" --in RU_Ridudo
+wait_gone '^RU_Ridudo$' || fail "the question stayed open"
+sleep 0.3
+cmp -s "$MAP" "$WORK/map-changed-outside" || fail "No still wrote the restored map"
+[ ! -f "$WORK/maps/NewEqualFour.bak" ] || fail "No still made a backup"
+# Yes: the restored map is written.
+click_named "Corvasso Map: NewEqualFour"
+xdotool key ctrl+s
+QUESTION=$(wait_for_window '^RU_Ridudo$') || fail "the second save asked nothing"
+sleep 0.5
+xdotool windowfocus "$QUESTION" 2>/dev/null
+click_named "Yes" "push button" --in RU_Ridudo
+wait_gone '^RU_Ridudo$' || fail "the question stayed open"
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/NewEqualFour.bak" ] && break
     sleep 0.1
@@ -146,6 +174,8 @@ shot saved
 exit_editor
 
 diff "$WORK/map-before-kill" "$MAP" || fail "the saved map is not what the window held before the kill"
+cmp -s "$WORK/maps/NewEqualFour.bak" "$WORK/map-changed-outside" ||
+    fail "the backup does not hold the other program's line"
 [ "$(block_count "$MAP")" = $((BLOCKS_BEFORE - 1)) ] || fail "the deleted block is back"
 cmp "$WORK/scenario-before-kill" "$WORK/scenarios/crash.sce" ||
     fail "the saved scenario is not what the window held before the kill"

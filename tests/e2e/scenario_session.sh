@@ -5,7 +5,10 @@
 # unit by clicking the magnified map, add a "Unit Location" condition whose
 # point is picked on the map, save it through the file dialog and check the
 # file with ridudo-cli. Then load the sample scenario, save it under a new
-# name and compare the two files byte for byte.
+# name and compare the two files byte for byte. Last, change both windows and
+# choose File > Exit: each closing question comes with its own window in
+# front (the windows are cascaded, so they overlap, and a part of the overlap
+# is compared with how it looked with either window in front).
 #
 # Usage: scenario_session.sh RU_Ridudo ridudo-cli
 # Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
@@ -134,8 +137,106 @@ for _ in $(seq "$TRIES"); do
 done
 cmp "$WORK/maps/Sample.sce" "$WORK/scenarios/Sample-copy.sce" || fail "the sample changed on its way through"
 
-# File > Exit: nothing is unsaved, so the program ends without a question.
-exit_editor
+# ---- The questions at Exit ----------------------------------------------
+WIN_A="Corvasso Scenario: e2e-plot"
+WIN_B="Corvasso Scenario: Sample-copy"
+find_center "$WIN_B" >/dev/null || fail "the saved copy's caption did not follow its name"
+click_named "Window" "menu item"
+sleep 0.3
+click_named "Cascade" "menu item"
+sleep 0.5
+read -r AX AY AW AH <<<"$($A11Y extents "$WIN_A" "frame")"
+read -r BX BY BW BH <<<"$($A11Y extents "$WIN_B" "frame")"
+[ -n "${AH:-}" ] && [ -n "${BH:-}" ] || fail "the scenario windows are not found"
+
+inside() {  # x y left top width height
+    [ "$1" -ge "$3" ] && [ "$1" -lt $(($3 + $5)) ] && [ "$2" -ge "$4" ] && [ "$2" -lt $(($4 + $6)) ]
+}
+# Brings a window to the front with a click on a part of it that the other
+# window does not cover: its title bar, or else its lower right corner.
+activate() {  # x y w h  (of the window) ox oy ow oh (of the other)
+    local px=$(($1 + 60)) py=$(($2 + 8))
+    if inside "$px" "$py" "$5" "$6" "$7" "$8"; then
+        px=$(($1 + $3 - 4))
+        py=$(($2 + $4 - 4))
+    fi
+    click_at "$px" "$py"
+    sleep 0.4
+}
+# Part of where the windows overlap, below both title bars and tab strips.
+LEFT=$((AX > BX ? AX : BX))
+TOP=$((AY > BY ? AY : BY))
+RIGHT=$((AX + AW < BX + BW ? AX + AW : BX + BW))
+BOTTOM=$((AY + AH < BY + BH ? AY + AH : BY + BH))
+CX=$((LEFT + 10))
+CY=$((TOP + 60))
+CW=$((RIGHT - CX - 10 < 240 ? RIGHT - CX - 10 : 240))
+CH=$((BOTTOM - CY - 10 < 120 ? BOTTOM - CY - 10 : 120))
+[ "$CW" -gt 40 ] && [ "$CH" -gt 40 ] || fail "the cascaded windows hardly overlap"
+crop() {  # file
+    import -window root -crop "${CW}x${CH}+${CX}+${CY}" +repage "$1" 2>/dev/null
+}
+differ() {  # a b: the number of pixels that differ
+    compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{printf "%d\n", $1}'
+}
+command -v import >/dev/null && command -v compare >/dev/null || fail "ImageMagick is missing"
+
+# Both windows changed, each showing another page.
+activate "$AX" "$AY" "$AW" "$AH" "$BX" "$BY" "$BW" "$BH"
+click_named "Plot Information" "page tab" --in "$WIN_A"
+click_named "Scenario Name:" "text" --in "$WIN_A"
+xdotool key End
+xdotool type --delay 20 " A"
+xdotool key Tab
+click_named "Game Settings" "page tab" --in "$WIN_A"
+activate "$BX" "$BY" "$BW" "$BH" "$AX" "$AY" "$AW" "$AH"
+click_named "Scenario Name:" "text" --in "$WIN_B"
+xdotool key End
+xdotool type --delay 20 " B"
+xdotool key Tab
+sleep 0.3
+# How the overlap looks with either window in front.
+crop "$WORK/front-b.png"
+activate "$AX" "$AY" "$AW" "$AH" "$BX" "$BY" "$BW" "$BH"
+crop "$WORK/front-a.png"
+APART=$(differ "$WORK/front-a.png" "$WORK/front-b.png")
+[ "${APART:-0}" -gt 200 ] || fail "the two windows look alike where they overlap ($APART)"
+# The window created later in front: the first question is about the other.
+activate "$BX" "$BY" "$BW" "$BH" "$AX" "$AY" "$AW" "$AH"
+shot before-exit
+xdotool key --delay 150 alt+f x
+for WANT in a b; do
+    QUESTION=$(wait_for_window '^RU_Ridudo$') || fail "no closing question for window $WANT"
+    sleep 0.6
+    crop "$WORK/asked-$WANT.png"
+    shot "exit-question-$WANT"
+    ASKED=$(question_text)
+    echo "$ASKED" | grep -q "Save changes to scenario:" || fail "not a closing question: $ASKED"
+    TO_A=$(differ "$WORK/asked-$WANT.png" "$WORK/front-a.png")
+    TO_B=$(differ "$WORK/asked-$WANT.png" "$WORK/front-b.png")
+    echo "question $WANT: $TO_A pixels from window a in front, $TO_B from b"
+    if [ "$WANT" = a ]; then
+        [ "$TO_A" -lt "$TO_B" ] || fail "the first question came with the other window in front"
+    else
+        [ "$TO_B" -lt "$TO_A" ] || fail "the second question came with the other window in front"
+    fi
+    xdotool windowfocus "$QUESTION" 2>/dev/null
+    click_named "No" "push button" --in RU_Ridudo
+    # The next question has the same title: wait for this box to go.
+    for _ in $(seq "$TRIES"); do
+        xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" &&
+        fail "the question stayed open"
+    sleep 0.3
+done
+for _ in $(seq "$TRIES"); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+APP_PID=
 
 JSON=$("$CLI" scenario "$WORK/scenarios/e2e-plot.sce" --json --map-dir "$WORK/maps" 2>&1 | tr -d ' \n\r\t')
 echo "$JSON"

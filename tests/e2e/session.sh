@@ -168,6 +168,18 @@ wait_extents() {  # name [--in window]
     return 1
 }
 
+# Prints the texts of the question box that is showing (its labels), once
+# the accessibility bus has them; empty after some seconds without.
+question_text() {
+    local text
+    for _ in $(seq "$TRIES"); do
+        text=$($A11Y names label --in RU_Ridudo 2>/dev/null | tr '\n' ' ')
+        [ -n "${text// /}" ] && break
+        sleep 0.1
+    done
+    echo "$text"
+}
+
 click_at() {  # x y
     xdotool mousemove "$1" "$2"
     sleep 0.1

@@ -1,8 +1,10 @@
 // The frame's later commands: File > Recent files in both menu bars, the
 // window commands of the Window menus, help from a map window, the palette's
 // districts and tool tips, and the files named on the command line.
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolTip>
 #include <QtTest>
@@ -79,6 +81,7 @@ private slots:
     void toolTipTexts();
     void toolTipFollowsTheLayout();
     void commandLineFiles();
+    void relativeNamesOpenUnderTheirFullNames();
 
 private:
     QTemporaryDir mDir;
@@ -524,6 +527,25 @@ void FrameCommandsTest::commandLineFiles() {
     QCOMPARE(f.scenarios->made.size(), 1);
     QCOMPARE(f.scenarios->made.first()->loadedFrom, scenario);
     QCOMPARE(f.frame->RecentFileList().Paths(), QStringList({scenario, map}));
+}
+
+// A name given relative to the folder the program started in is shown,
+// listed and saved under its full name.
+void FrameCommandsTest::relativeNamesOpenUnderTheirFullNames() {
+    EditorFixture f;
+    const QString map = WriteMap(mDir.filePath(QStringLiteral("relative.map")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mDir.path()));
+    f.frame->OpenFiles({QStringLiteral("relative.map"), QStringLiteral("./relative.map")});
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(f.prompt.Base().Calls().size(), 0);
+    QCOMPARE(f.frame->MapWindows().size(), 2);
+    for (VX_Map_2d* window : f.frame->MapWindows()) {
+        QCOMPARE(QFileInfo(window->FileNameBox()->text()).canonicalFilePath(), map);
+        QVERIFY(QFileInfo(window->FileNameBox()->text()).isAbsolute());
+        QCOMPARE(window->Map()->FileName(), window->FileNameBox()->text());
+    }
+    QVERIFY(QFileInfo(f.frame->RecentFileList().Paths().value(0)).isAbsolute());
 }
 
 QTEST_MAIN(FrameCommandsTest)

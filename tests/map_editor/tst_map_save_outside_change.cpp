@@ -42,6 +42,8 @@ private slots:
     void saveOverOwnFile();
     void failedSaveKeepsFileAndWork_data();
     void failedSaveKeepsFileAndWork();
+    void savedFromAnotherWindow_data();
+    void savedFromAnotherWindow();
 };
 
 void MapSaveOutsideChangeTest::saveOverOwnFile_data() {
@@ -107,10 +109,18 @@ void MapSaveOutsideChangeTest::saveOverOwnFile() {
     QCOMPARE(calls.size(), answer >= 0 ? 1 : 0);
     if (answer >= 0) {
         QCOMPARE(calls[0].kind, ScriptedPrompt::Kind::YesNoDefaultNo);
-        QCOMPARE(calls[0].text, ChangedFileQuestion::Text(path));
-        QCOMPARE(calls[0].text, QStringLiteral("The file ") + path +
-                                    QStringLiteral(" was changed by another program since it "
-                                                   "was opened or saved. Overwrite it?"));
+        if (change == QLatin1String("delete")) {
+            // A deleted file is not called changed.
+            QCOMPARE(calls[0].text, ChangedFileQuestion::DeletedText(path));
+            QCOMPARE(calls[0].text, QStringLiteral("The file ") + path +
+                                        QStringLiteral(" was deleted or moved away since it was "
+                                                       "opened or saved. Save it there again?"));
+        } else {
+            QCOMPARE(calls[0].text, ChangedFileQuestion::Text(path));
+            QCOMPARE(calls[0].text, QStringLiteral("The file ") + path +
+                                        QStringLiteral(" was changed by another program since it "
+                                                       "was opened or saved. Overwrite it?"));
+        }
     }
     const bool written = answer != int(Prompt::Answer::No);
     QCOMPARE(map.Changed(), !written);
@@ -179,6 +189,40 @@ void MapSaveOutsideChangeTest::failedSaveKeepsFileAndWork() {
     if (change == QLatin1String("folder")) QVERIFY(QFileInfo(path).isDir());
     if (change == QLatin1String("pipe")) QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(!QFile::exists(disk.FilePath(QStringLiteral("town.bak"))));
+}
+
+void MapSaveOutsideChangeTest::savedFromAnotherWindow_data() {
+    QTest::addColumn<bool>("thenOutside");  // another program changes it after that save
+    QTest::newRow("last written by the other window") << false;
+    QTest::newRow("changed by another program after that") << true;
+}
+
+// Two windows of this editor on one file: the second to save is told that
+// the other window saved it, not that another program changed it.
+void MapSaveOutsideChangeTest::savedFromAnotherWindow() {
+    QFETCH(bool, thenOutside);
+    EditorFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("town.map"));
+    QVERIFY(QFile::copy(Fixture(QStringLiteral("worked_example.map")), path));
+    VX_Map_2d* first = f.frame->OpenMapWindow(path);
+    VX_Map_2d* second = f.frame->OpenMapWindow(path);
+    QVERIFY(first != nullptr && second != nullptr);
+    first->Map()->AddBlock(8, 8, 5);
+    first->Menus()->Save->trigger();
+    QVERIFY(!first->Map()->Changed());
+    QVERIFY(f.prompt.Base().Calls().isEmpty());
+    if (thenOutside) WriteAll(path, kOutside);
+    second->Map()->AddBlock(20, 20, 5);
+    f.prompt.Base().Script({Prompt::Answer::No});
+    second->Menus()->Save->trigger();
+    const auto& calls = f.prompt.Base().Calls();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].kind, ScriptedPrompt::Kind::YesNoDefaultNo);
+    QCOMPARE(calls[0].text, thenOutside ? ChangedFileQuestion::Text(path)
+                                        : ChangedFileQuestion::SavedHereText(path));
+    QVERIFY(second->Map()->Changed());
+    QCOMPARE(f.prompt.Unexpected(), 0);
 }
 
 QTEST_MAIN(MapSaveOutsideChangeTest)

@@ -373,7 +373,12 @@ void TestScenarioFile::missingMap() {
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
     QCOMPARE(Read(doc, Lines({"MAP Nowhere.map"})), 0L);
     QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Unreadable);
-    QCOMPARE(mPrompt.Texts(), QStringList{VX_Map::UnreadableMessage()});
+    // The map reader's words, then which file was looked for where.
+    QCOMPARE(mPrompt.Texts(), QStringList{VX_Scenario::MissingMapMessage(
+                                  QStringLiteral("Nowhere.map"), {mMapFolder})});
+    QVERIFY(mPrompt.Texts().at(0).startsWith(VX_Map::UnreadableMessage()));
+    QVERIFY(mPrompt.Texts().at(0).contains(QStringLiteral("Nowhere.map")));
+    QVERIFY(mPrompt.Texts().at(0).contains(QDir::toNativeSeparators(mMapFolder)));
     QVERIFY(doc.Saved);
 }
 
@@ -504,18 +509,20 @@ void TestScenarioFile::badInput_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<long>("number");
     QTest::addColumn<int>("units");
-    QTest::newRow("empty") << QByteArray() << 0L << 0;
+    // No scenario line at all: not a scenario.
+    const long notAScenario = ScenarioError::kNotAScenario;
+    QTest::newRow("empty") << QByteArray() << notAScenario << 0;
     QTest::newRow("no CR at all") << QByteArray("PLAYER 1 0 1 A\nUNIT 1 1 1 1") << 0L << 0;
     QTest::newRow("lone CRs") << QByteArray("UNIT 1 1 1 1\rUNIT 1 1 1 1\rUNIT 1 1 2 2\r") << 0L
                               << 1;
     QTest::newRow("block without brace") << QByteArray("STORYTEXT {abc\r\n") << 62L << 0;
     QTest::newRow("keyword at the end") << QByteArray("STORYTEXT\r\n") << 0L << 0;
     QTest::newRow("block keyword then blank") << QByteArray("STORYTEXT\r\n {x}\r\n") << 0L << 0;
-    QTest::newRow("long line") << QByteArray(8 * 1024 * 1024, 'x') + "\r\n" << 0L << 0;
+    QTest::newRow("long line") << QByteArray(8 * 1024 * 1024, 'x') + "\r\n" << notAScenario << 0;
     QTest::newRow("long value") << "SCENARIONAME " + QByteArray(4 * 1024 * 1024, 'y') + "\r\n"
                                 << 0L << 0;
-    QTest::newRow("many CRs, no blank") << QByteArray(1024 * 1024, '\r') << 0L << 0;
-    QTest::newRow("many blanks") << QByteArray(1024 * 1024, ' ') + "\r" << 0L << 0;
+    QTest::newRow("many CRs, no blank") << QByteArray(1024 * 1024, '\r') << notAScenario << 0;
+    QTest::newRow("many blanks") << QByteArray(1024 * 1024, ' ') + "\r" << notAScenario << 0;
     QByteArray junk(64 * 1024, '\0');
     QRandomGenerator random(7);
     for (char& c : junk) c = char(random.bounded(256));

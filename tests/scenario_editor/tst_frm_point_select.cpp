@@ -58,6 +58,17 @@ void PointMarks(PictureSurface& s, QPointF at, double rangeRadius) {
     if (rangeRadius > 0) s.InvertCircle(at.x(), at.y(), rangeRadius + 60);
 }
 
+// The target rectangle, drawn with a pen two pixels wide: the outline
+// through the corners' pixels and the one just outside it.
+void TargetBox(PictureSurface& s, QPointF from, QPointF to) {
+    const double l = std::min(from.x(), to.x());
+    const double r = std::max(from.x(), to.x());
+    const double t = std::min(from.y(), to.y());
+    const double b = std::max(from.y(), to.y());
+    s.InvertBox(l, t, r, b);
+    s.InvertBox(l - 15, t - 15, r + 15, b + 15);
+}
+
 const QImage& Shown(frmPointSelect& dialog) {
     return dialog.picMap()->Surface().Image();
 }
@@ -331,15 +342,17 @@ private slots:
         QVERIFY(dialog.lblRange()->isHidden());
         if (qAbs(given[0]) < 1000) {
             QCOMPARE(Shown(dialog), MapWith(f.map, [&](PictureSurface& s) {
-                         s.InvertBox(given[0] * 60 + 60, given[1] * 60 + 60, given[2] * 60 + 60,
-                                     given[3] * 60 + 60);
+                         TargetBox(s, QPointF(given[0] * 60 + 60, given[1] * 60 + 60),
+                                   QPointF(given[2] * 60 + 60, given[3] * 60 + 60));
                      }));
         } else {
-            // Only the top and bottom lines cross the picture.
+            // Only the top and bottom lines cross the picture, each two
+            // pixels wide.
             const QImage plain = MapWith(f.map);
-            QCOMPARE(Shown(dialog).pixel(100, 4), plain.pixel(100, 4) ^ 0x00FFFFFFu);
-            QCOMPARE(Shown(dialog).pixel(100, 44), plain.pixel(100, 44) ^ 0x00FFFFFFu);
-            QCOMPARE(Shown(dialog).pixel(100, 24), plain.pixel(100, 24));
+            for (int y : {3, 4, 44, 45})
+                QCOMPARE(Shown(dialog).pixel(100, y), plain.pixel(100, y) ^ 0x00FFFFFFu);
+            for (int y : {2, 5, 24, 43, 46})
+                QCOMPARE(Shown(dialog).pixel(100, y), plain.pixel(100, y));
         }
         int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         dialog.ReadRectangle(X1, Y1, X2, Y2);
@@ -361,7 +374,7 @@ private slots:
         for (const QPoint& at : {AtCell(30, 25), AtCell(20, 12), AtCell(10, 5)}) {
             dialog.PointerAt(at);
             QCOMPARE(Shown(dialog), MapWith(f.map, [&](PictureSurface& s) {
-                         s.InvertBox(first.x() * 15, first.y() * 15, at.x() * 15, at.y() * 15);
+                         TargetBox(s, Twips(first), Twips(at));
                      }));
         }
         // Pressing another button while dragging changes nothing.
@@ -373,16 +386,40 @@ private slots:
         QCOMPARE(dialog.lblSelect()->text(), QStringLiteral("Selected: 40:30 - 9:4"));
         QCOMPARE(dialog.lblPos()->text(), QStringLiteral("Pos: 9,4"));
         QCOMPARE(Shown(dialog), MapWith(f.map, [&](PictureSurface& s) {
-                     s.InvertBox(first.x() * 15, first.y() * 15, last.x() * 15, last.y() * 15);
+                     TargetBox(s, Twips(first), Twips(last));
                  }));
         // Moving on after the release leaves the rectangle alone.
         dialog.PointerAt(AtCell(50, 50));
         QCOMPARE(Shown(dialog), MapWith(f.map, [&](PictureSurface& s) {
-                     s.InvertBox(first.x() * 15, first.y() * 15, last.x() * 15, last.y() * 15);
+                     TargetBox(s, Twips(first), Twips(last));
                  }));
         int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         dialog.ReadRectangle(X1, Y1, X2, Y2);
         QCOMPARE(Args({X1, Y1, X2, Y2}), Args({9, 4, 40, 30}));
+    }
+
+    // The rectangle's pen is two pixels wide, as the pen of the point's
+    // circles: the line of a corner's pixel and the one outside it, on all
+    // four sides; taking it away gives the map back.
+    void rectanglePenIsTwoPixelsWide() {
+        MapFixture f(64);
+        Furnish(f.map);
+        frmPointSelect dialog;
+        dialog.PrepareRectangle(&f.map, 5, 6, 20, 30);
+        const QImage plain = MapWith(f.map);
+        const QImage& shown = Shown(dialog);
+        // Corners at pixels (24, 28) and (84, 124); a point on each side.
+        const auto inverted = [&](int x, int y) {
+            return shown.pixel(x, y) == (plain.pixel(x, y) ^ 0x00FFFFFFu);
+        };
+        for (const QPoint& p : {QPoint(50, 28), QPoint(50, 27), QPoint(50, 124), QPoint(50, 125),
+                                QPoint(24, 70), QPoint(23, 70), QPoint(84, 70), QPoint(85, 70)})
+            QVERIFY2(inverted(p.x(), p.y()),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        for (const QPoint& p : {QPoint(50, 29), QPoint(50, 26), QPoint(25, 70), QPoint(22, 70)})
+            QCOMPARE(shown.pixel(p), plain.pixel(p));
+        dialog.PressAt(Qt::LeftButton, AtCell(40, 40));
+        QCOMPARE(Shown(dialog), plain);
     }
 
     void redrawKeepsMarks_data() {

@@ -106,7 +106,9 @@ void ScenarioSaveOutsideChangeTest::saveOverOwnFile() {
     QCOMPARE(base.Calls().size(), answer >= 0 ? 1 : 0);
     if (answer >= 0) {
         QCOMPARE(base.Calls()[0].kind, ScriptedPrompt::Kind::YesNoDefaultNo);
-        QCOMPARE(base.Calls()[0].text, ChangedFileQuestion::Text(path));
+        QCOMPARE(base.Calls()[0].text, change == QLatin1String("delete")
+                                           ? ChangedFileQuestion::DeletedText(path)
+                                           : ChangedFileQuestion::Text(path));
     }
     QCOMPARE(w->Scenario().Saved, written);
     QCOMPARE(w->FilePath(), path);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "Prompt.h"
 
@@ -26,24 +27,28 @@ public:
         for (Answer a : answers) mAnswers.append(a);
     }
 
+    // Called with every message and question as it is asked, to look at
+    // the program's state at that moment.
+    void SetOnAsk(std::function<void(const Call&)> onAsk) { mOnAsk = std::move(onAsk); }
+
     void Message(const QString& text, const QString& title, Icon icon) override {
-        mCalls.append({Kind::Message, text, title, icon});
+        Record({Kind::Message, text, title, icon});
     }
     bool OkCancel(const QString& text, const QString& title, Icon icon) override {
-        mCalls.append({Kind::OkCancel, text, title, icon});
+        Record({Kind::OkCancel, text, title, icon});
         return Next(Answer::Cancel) == Answer::Yes;
     }
     bool YesNo(const QString& text, const QString& title, Icon icon) override {
-        mCalls.append({Kind::YesNo, text, title, icon});
+        Record({Kind::YesNo, text, title, icon});
         return Next(Answer::No) == Answer::Yes;
     }
     // Recorded as its own kind, so tests see that No is the default.
     bool YesNoDefaultNo(const QString& text, const QString& title, Icon icon) override {
-        mCalls.append({Kind::YesNoDefaultNo, text, title, icon});
+        Record({Kind::YesNoDefaultNo, text, title, icon});
         return Next(Answer::No) == Answer::Yes;
     }
     Answer YesNoCancel(const QString& text, const QString& title, Icon icon) override {
-        mCalls.append({Kind::YesNoCancel, text, title, icon});
+        Record({Kind::YesNoCancel, text, title, icon});
         return Next(Answer::Cancel);
     }
     void Beep() override { ++mBeeps; }
@@ -70,6 +75,10 @@ public:
     }
 
 private:
+    void Record(const Call& call) {
+        mCalls.append(call);
+        if (mOnAsk) mOnAsk(call);
+    }
     Answer Next(Answer fallback) {
         if (mAnswers.isEmpty()) {
             ++mUnexpected;
@@ -84,4 +93,5 @@ private:
     int mBusyDepth = 0;
     int mBusyTimes = 0;
     int mUnexpected = 0;
+    std::function<void(const Call&)> mOnAsk;
 };

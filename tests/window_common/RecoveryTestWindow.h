@@ -25,9 +25,11 @@ public:
     QString RecoveryKind() const override { return kind; }
     QString DocumentPath() const override { return path; }
     QString DocumentName() const override { return name; }
-    void AdoptRecoveredDocument(const QString& p, const QString& n) override {
+    FileStamp DocumentStamp() const override { return documentStamp; }
+    void AdoptRecoveredDocument(const QString& p, const QString& n, const FileStamp& s) override {
         path = p;
         name = n;
+        documentStamp = s;
         unsaved = true;
     }
 
@@ -36,4 +38,5 @@ public:
     QString kind;
     QString path;
     QString name = QStringLiteral("(untitled)");
+    FileStamp documentStamp;
 };

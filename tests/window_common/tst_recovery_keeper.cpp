@@ -578,7 +578,7 @@ void RecoveryKeeperTest::offerRestoreReplacesOldCopy() {
             openedFrom = copy.copyPath;
             restored.text = Read(copy.copyPath);
             f.keeper->Register(restored);
-            restored.AdoptRecoveredDocument(copy.originalPath, copy.name);
+            restored.AdoptRecoveredDocument(copy.originalPath, copy.name, copy.stamp);
             return &restored;
         },
         nullptr);

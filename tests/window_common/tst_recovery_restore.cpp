@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ChangedFileQuestion.h"
 #include "EditorFixture.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindows.h"
@@ -67,6 +68,8 @@ private slots:
     void mapRoundTrip();
     void scenarioRoundTrip_data();
     void scenarioRoundTrip();
+    void outsideChangeAfterTheCrashIsAsked_data();
+    void outsideChangeAfterTheCrashIsAsked();
     void closeWithoutSavingRemovesCopy();
     void cleanExitLeavesNothing();
 
@@ -184,6 +187,68 @@ void RecoveryRestoreTest::scenarioRoundTrip() {
     QVERIFY(!restored->HasUnsavedWork());
     next.Keeper().Flush();
     QVERIFY(!QFileInfo::exists(next.Keeper().CopyPath(*restored)));
+    QCOMPARE(next.f.prompt.Unexpected(), 0);
+}
+
+void RecoveryRestoreTest::outsideChangeAfterTheCrashIsAsked_data() {
+    QTest::addColumn<bool>("scenario");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("map, No keeps the other program's line") << false << false;
+    QTest::newRow("map, Yes writes the restored work") << false << true;
+    QTest::newRow("scenario, No keeps the other program's line") << true << false;
+    QTest::newRow("scenario, Yes writes the restored work") << true << true;
+}
+
+// The file was opened, edited, the program was killed, and another program
+// changed the file before the next start: saving the restored work asks
+// before it replaces that change, as it would have without the crash.
+void RecoveryRestoreTest::outsideChangeAfterTheCrashIsAsked() {
+    QFETCH(bool, scenario);
+    QFETCH(bool, yes);
+    const QString original =
+        mWork->filePath(scenario ? QStringLiteral("plot.sce") : QStringLiteral("NewEqualFour.map"));
+    QByteArray expected;
+    {
+        Run crashed(mRoot->path(), MapFolder());
+        ChildWindow* window = nullptr;
+        if (scenario) {
+            crashed.f.frame->NewScenarioWindow();
+            auto* sce = dynamic_cast<frmScenarios*>(crashed.f.frame->ActiveChild());
+            QVERIFY(sce != nullptr);
+            crashed.f.prompt.ScriptFile(original);
+            QVERIFY(sce->SaveScenarioAs());
+            sce->Scenario().ScenarioName = QStringLiteral("Harbour Wars");
+            sce->Scenario().Saved = false;
+            window = sce;
+        } else {
+            VX_Map_2d* map = crashed.f.frame->OpenMapWindow(original);
+            QVERIFY(map != nullptr);
+            map->Map()->AddStartPoint(20, 20);
+            window = map;
+        }
+        expected = window->RecoveryText();
+        crashed.CopyNow();
+    }
+    // Another program adds a line after the crash.
+    QFile file(original);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("' added by another program\r\n");
+    file.close();
+    const QByteArray outside = Read(original);
+
+    Run next(mRoot->path(), MapFolder());
+    next.ScriptRestore();
+    QCOMPARE(next.f.frame->OfferRecovery(), 1);
+    ChildWindow* restored = next.f.frame->ActiveChild();
+    QVERIFY(restored != nullptr);
+    next.f.prompt.Base().Script({yes ? Prompt::Answer::Yes : Prompt::Answer::No});
+    restored->Save();
+    const QList<ScriptedPrompt::Call>& calls = next.f.prompt.Base().Calls();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0).kind, ScriptedPrompt::Kind::YesNoDefaultNo);
+    QCOMPARE(calls.at(0).text, ChangedFileQuestion::Text(original));
+    QCOMPARE(Read(original), yes ? expected : outside);
+    QCOMPARE(restored->HasUnsavedWork(), !yes);
     QCOMPARE(next.f.prompt.Unexpected(), 0);
 }
 
