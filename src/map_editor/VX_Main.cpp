@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 
 #include "AppInfo.h"
 #include "BlockPalette.h"
@@ -59,7 +58,7 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     setCentralWidget(central);
     connect(mMdi, &QMdiArea::subWindowActivated, this, &VX_Main::ChildActivated);
     BuildMenus();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &VX_Main::WindowActivated);
+    connect(qApp, &QApplication::focusChanged, this, &VX_Main::FocusMoved);
     mRecovery = std::make_unique<RecoveryKeeper>(prompt);
 }
 
@@ -173,14 +172,12 @@ void VX_Main::BuildWindowCommands() {
     UpdateCommands();
 }
 
-void VX_Main::WindowActivated(QWindow* window) {
+void VX_Main::FocusMoved(QWidget* /*old*/, QWidget* now) {
     // A modal dialog shuts the frame's keys off; F1 opens the help page from
     // every dialog all the same.
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (window == nullptr || top->windowHandle() != window) continue;
-        if (qobject_cast<QDialog*>(top) != nullptr && !top->actions().contains(mHelp))
-            top->addAction(mHelp);
-    }
+    QWidget* window = now != nullptr ? now->window() : nullptr;
+    if (qobject_cast<QDialog*>(window) == nullptr || window->actions().contains(mHelp)) return;
+    window->addAction(mHelp);
 }
 
 void VX_Main::UpdateCommands(const QMdiSubWindow* closing) {

@@ -20,7 +20,6 @@ class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QWindow;
 class ScenarioWindowFactory;
 class VX_Map_2d;
 class RecoveryKeeper;
@@ -183,9 +182,8 @@ private:
     VX_Map_2d* ReadMapWindow(const QString& path);
     void ShowMenus(const QList<QMenu*>& menus);
     void ChildActivated(QMdiSubWindow* window);
-    // Another window of the program became active, maybe a dialog: F1 goes
-    // with it.
-    void WindowActivated(QWindow* window);
+    // The focus moved, maybe into a dialog: F1 goes with it.
+    void FocusMoved(QWidget* old, QWidget* now);
 
     EditorPrompt& mPrompt;
     DragLauncher& mLauncher;
