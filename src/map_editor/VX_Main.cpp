@@ -1,7 +1,9 @@
 #include "VX_Main.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -65,12 +67,15 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
         return 1;
     });
     BuildMenus();
+    connect(qApp, &QApplication::focusChanged, this, &VX_Main::FocusMoved);
     mRecovery = std::make_unique<RecoveryKeeper>(prompt);
 }
 
 VX_Main::~VX_Main() {
-    // Child windows going away during destruction must not reach the menus.
+    // Child windows going away during destruction must not reach the menus,
+    // nor the focus moving on.
     disconnect(mMdi, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     // Closed windows waiting for their deferred delete are no longer in the
     // workspace's list but are still its children: they go now, too.
     for (QMdiSubWindow* sub : mMdi->findChildren<QMdiSubWindow*>())
@@ -115,7 +120,6 @@ void VX_Main::BuildMenus() {
     mFileMenu->addSeparator();
     connect(mFileMenu->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
             &QWidget::close);
-    connect(mFileMenu, &QMenu::aboutToShow, this, &VX_Main::UpdateFileMenu);
 
     mWindowMenu = new QMenu(QStringLiteral("&Window"), this);
     mViewToolBar = new QAction(QStringLiteral("View &Tool Bar"), this);
@@ -131,9 +135,9 @@ void VX_Main::BuildMenus() {
             [this] { FillWindowMenu(mWindowMenu, mViewToolBar); });
 
     mHelpMenu = new QMenu(QStringLiteral("&Help"), this);
-    QAction* help = mHelpMenu->addAction(QStringLiteral("&How to use RU_Ridudo"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &VX_Main::ShowHelp);
+    mHelp = mHelpMenu->addAction(QStringLiteral("&How to use RU_Ridudo"));
+    mHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(mHelp, &QAction::triggered, this, &VX_Main::ShowHelp);
     QAction* about = mHelpMenu->addAction(QStringLiteral("&About RU_Ridudo"));
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(about, &QAction::triggered, this, &VX_Main::ShowAbout);
@@ -174,12 +178,27 @@ void VX_Main::BuildWindowCommands() {
     });
     mCloseAll = new QAction(QStringLiteral("Close &All"), this);
     connect(mCloseAll, &QAction::triggered, this, [this] { CloseAllChildren(); });
-    UpdateWindowCommands();
+    UpdateCommands();
 }
 
-void VX_Main::UpdateWindowCommands() {
-    const bool any = !mMdi->subWindowList().isEmpty();
+void VX_Main::FocusMoved(QWidget* /*old*/, QWidget* now) {
+    // A modal dialog shuts the frame's keys off; F1 opens the help page from
+    // every dialog all the same.
+    QWidget* window = now != nullptr ? now->window() : nullptr;
+    if (qobject_cast<QDialog*>(window) == nullptr || window->actions().contains(mHelp)) return;
+    window->addAction(mHelp);
+}
+
+void VX_Main::UpdateCommands(const QMdiSubWindow* closing) {
+    // A window being destroyed may still be listed by the workspace.
+    QList<QMdiSubWindow*> windows = mMdi->subWindowList();
+    windows.removeAll(const_cast<QMdiSubWindow*>(closing));
+    const bool any = !windows.isEmpty();
     for (QAction* item : {mCascade, mTile, mCloseChild, mCloseAll}) item->setEnabled(any);
+    QMdiSubWindow* current = mMdi->currentSubWindow();
+    const bool active = current != nullptr && current != closing;
+    mSave->setEnabled(active);
+    mSaveAs->setEnabled(active);
 }
 
 bool VX_Main::IsOwnWindowMenu(const QMenu* menu) const {
@@ -215,15 +234,9 @@ QList<QMenu*> VX_Main::ShownMenus() const {
 void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
-    UpdateWindowCommands();
+    UpdateCommands();
     const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
     ShowMenus(menus.isEmpty() ? QList<QMenu*>{mFileMenu, mWindowMenu, mHelpMenu} : menus);
-}
-
-void VX_Main::UpdateFileMenu() {
-    const bool active = mMdi->currentSubWindow() != nullptr;
-    mSave->setEnabled(active);
-    mSaveAs->setEnabled(active);
 }
 
 ChildWindow* VX_Main::ActiveChild() const {
@@ -253,14 +266,13 @@ QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The window commands follow the number of windows also when the last
     // one closes and no other is activated.
-    connect(sub, &QObject::destroyed, this, [this] { UpdateWindowCommands(); });
+    connect(sub, &QObject::destroyed, this,
+            [this, sub] { UpdateCommands(static_cast<QMdiSubWindow*>(sub)); });
     // The workspace gives each window's own system menu a Close on Ctrl+F4
-    // as well; two items on one key would leave the key doing nothing.
+    // and Ctrl+W; the frame's Window > Close is the one command on its key,
+    // and the program's keys are those its menus show.
     if (QMenu* system = sub->systemMenu()) {
-        for (QAction* item : system->actions()) {
-            QList<QKeySequence> keys = item->shortcuts();
-            if (keys.removeAll(mCloseChild->shortcut()) > 0) item->setShortcuts(keys);
-        }
+        for (QAction* item : system->actions()) item->setShortcuts({});
     }
     sub->show();
     if (auto* map = qobject_cast<VX_Map_2d*>(widget)) ConnectMapMenus(*map);
@@ -450,7 +462,6 @@ void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
     if (!IsOwnWindowMenu(menu)) return;
     menu->addMenu(mDistrictMenu);
     menu->addSeparator();
-    UpdateWindowCommands();
     menu->addActions({mCascade, mTile, mCloseChild, mCloseAll});
 }
 

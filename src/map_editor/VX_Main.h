@@ -108,13 +108,13 @@ public:
     QAction* SaveAction() const { return mSave; }
     QAction* SaveAsAction() const { return mSaveAs; }
     QAction* ToolBarAction() const { return mViewToolBar; }
+    // Help > How to use RU_Ridudo (F1), also in every dialog.
+    QAction* HelpAction() const { return mHelp; }
     QMenu* FileMenu() const { return mFileMenu; }
     QMenu* WindowMenu() const { return mWindowMenu; }
     QMenu* HelpMenu() const { return mHelpMenu; }
     // The menus the menu bar shows at the moment.
     QList<QMenu*> ShownMenus() const;
-    // The File menu opening: Save and Save As only with an active child.
-    void UpdateFileMenu();
     // Save and Save As of the active child window.
     void SaveActiveChild();
     void SaveActiveChildAs();
@@ -172,12 +172,18 @@ private:
     // A new map window's Recent files, help and Window menu items.
     void ConnectMapMenus(VX_Map_2d& window);
     bool IsOwnWindowMenu(const QMenu* menu) const;
-    void UpdateWindowCommands();
+    // Enables the commands that need a child window: Save and Save As with
+    // an active one, the window commands with any. Run whenever the active
+    // window changes or a window goes (`closing`, still listed then), so a
+    // key finds its command in the right state before any menu was opened.
+    void UpdateCommands(const QMdiSubWindow* closing = nullptr);
     // Reads a map file into a new window, as OpenMapWindow does, without
     // putting the file on the recent list.
     VX_Map_2d* ReadMapWindow(const QString& path);
     void ShowMenus(const QList<QMenu*>& menus);
     void ChildActivated(QMdiSubWindow* window);
+    // The focus moved, maybe into a dialog: F1 goes with it.
+    void FocusMoved(QWidget* old, QWidget* now);
 
     EditorPrompt& mPrompt;
     DragLauncher& mLauncher;
@@ -193,6 +199,7 @@ private:
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;
     QAction* mViewToolBar = nullptr;
+    QAction* mHelp = nullptr;
     QMenu* mRecentMenu = nullptr;
     QMenu* mDistrictMenu = nullptr;
     QActionGroup* mDistricts = nullptr;

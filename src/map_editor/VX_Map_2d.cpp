@@ -1,12 +1,15 @@
 #include "VX_Map_2d.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "AppInfo.h"
@@ -40,8 +43,29 @@ QLineEdit* StatusBox(QWidget* parent, const char* name, const char* spoken, int 
     box->setReadOnly(true);
     const int needed = box->fontMetrics().horizontalAdvance(longest) + 16;
     box->setFixedWidth(qMax(width, needed));
-    box->setFocusPolicy(Qt::ClickFocus);
+    // The boxes never hold the focus, so every key goes to the window.
+    box->setFocusPolicy(Qt::NoFocus);
     return box;
+}
+
+// A key with every combination of Shift, Ctrl and Alt, but for those listed.
+QList<QKeySequence> AnyModifiers(const QList<int>& keys, const QList<QKeySequence>& except) {
+    const Qt::KeyboardModifiers all[] = {Qt::NoModifier,
+                                         Qt::ShiftModifier,
+                                         Qt::ControlModifier,
+                                         Qt::AltModifier,
+                                         Qt::ShiftModifier | Qt::ControlModifier,
+                                         Qt::ShiftModifier | Qt::AltModifier,
+                                         Qt::ControlModifier | Qt::AltModifier,
+                                         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
+    QList<QKeySequence> sequences;
+    for (int key : keys) {
+        for (Qt::KeyboardModifiers modifiers : all) {
+            const QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(key)));
+            if (!except.contains(sequence)) sequences << sequence;
+        }
+    }
+    return sequences;
 }
 
 }  // namespace
@@ -67,10 +91,7 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     txtPos = StatusBox(toolBar, "txtPos", "Pointer position", 89, QStringLiteral("Pos: 200,200"));
     txtType =
         StatusBox(toolBar, "txtType", "Block type", 105, QStringLiteral("Type: 37   Class: M"));
-    for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) {
-        row->addWidget(box);
-        box->installEventFilter(this);
-    }
+    for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) row->addWidget(box);
     row->addStretch();
     mExtras->PlaceZoomBoxAfter(txtType);
     auto* column = new QVBoxLayout(this);
@@ -84,16 +105,41 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     mapRow->addWidget(mArea, 1);
     mapRow->addWidget(mProblemPanel);
     column->addLayout(mapRow, 1);
-    View()->installEventFilter(this);
-    mArea->installEventFilter(this);
     txtPos->setText(QStringLiteral("Pos: "));
     txtType->setText(QStringLiteral("Type: "));
     mMenus->ViewToolBar->setChecked(mFrame.ToolBarVisible());
     ConnectMenus();
+    BuildKeys();
     View()->AcceptDropsOf(BlockDrag::MimeType());
     connect(mArea, &MapCanvas::PointerMoved, this, &VX_Map_2d::PointerAt);
     connect(mArea, &MapCanvas::Pressed, this, &VX_Map_2d::PressAt);
     connect(mArea, &MapCanvas::Dropped, this, &VX_Map_2d::TakeDrop);
+    // The picture moves under a pointer that stays put: the keys act on the
+    // cell that is under the pointer now.
+    connect(mArea, &MapCanvas::ZoomChanged, this, &VX_Map_2d::RetakePointerCell);
+    connect(mArea->VerticalBar(), &QScrollBar::valueChanged, this, &VX_Map_2d::RetakePointerCell);
+    connect(mArea->HorizontalBar(), &QScrollBar::valueChanged, this, &VX_Map_2d::RetakePointerCell);
+}
+
+void VX_Map_2d::BuildKeys() {
+    // Insert or A, Delete or D, whatever Shift, Ctrl and Alt say, whatever
+    // the popup menu's states; Ctrl+A stays File > Save as. While the window
+    // or any of its parts has the focus the keys are the window's, before
+    // any list or box sees them.
+    const QKeySequence saveAs = mMenus->SaveAs->shortcut();
+    mInsertKey = new QAction(QStringLiteral("Insert Block"), this);
+    mInsertKey->setObjectName(QStringLiteral("actInsertBlockKey"));
+    mInsertKey->setShortcuts(AnyModifiers({Qt::Key_Insert, Qt::Key_A}, {saveAs}));
+    mDeleteKey = new QAction(QStringLiteral("Delete Block"), this);
+    mDeleteKey->setObjectName(QStringLiteral("actDeleteBlockKey"));
+    mDeleteKey->setShortcuts(AnyModifiers({Qt::Key_Delete, Qt::Key_D}, {saveAs}));
+    for (QAction* key : {mInsertKey, mDeleteKey}) {
+        key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        key->setAutoRepeat(true);
+        addAction(key);
+    }
+    connect(mInsertKey, &QAction::triggered, this, &VX_Map_2d::InsertBlock);
+    connect(mDeleteKey, &QAction::triggered, this, &VX_Map_2d::DeleteBlock);
 }
 
 QList<QMenu*> VX_Map_2d::WindowMenus() const {
@@ -250,13 +296,27 @@ void VX_Map_2d::UpdateUndoMenus() {
 
 void VX_Map_2d::PointerAt(QPoint pos) {
     if (!mMap) return;
-    const QPoint cell = mArea->CellAt(pos);
+    ShowPointerCell(mArea->CellAt(pos));
+}
+
+void VX_Map_2d::ShowPointerCell(QPoint cell) {
     mCurX = int16_t(cell.x());
     mCurY = int16_t(cell.y());
     mExtras->SetCursorCell(cell);
     txtPos->setText(MapStatusText::PosText(mCurX, mCurY));
     if (mCurX < 0 || mCurY < 0) return;
     txtType->setText(MapStatusText::TypeText(*mMap, mCurX, mCurY));
+}
+
+void VX_Map_2d::RetakePointerCell() {
+    if (!mMap) return;
+    const QPoint global = QCursor::pos();
+    if (QApplication::widgetAt(global) == View()) {
+        PointerAt(View()->ToPicture(View()->mapFromGlobal(global)));
+        return;
+    }
+    // The pointer is over something else: no cell is under it.
+    ShowPointerCell(QPoint(-1, -1));
 }
 
 void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos,
@@ -298,37 +358,6 @@ bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
     return mTool->Drop(drag.mode, drag.block, double(pos.x()) * tx, double(pos.y()) * ty,
                        drag.pictureSize.width() * tx, drag.pictureSize.height() * ty,
                        drag.sourceWindow == DragId());
-}
-
-// ---- Keys -------------------------------------------------------------------
-
-bool VX_Map_2d::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
-    // Ctrl+A belongs to "Save as"; every other A inserts.
-    const bool ctrlOnly = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                                        Qt::MetaModifier)) == Qt::ControlModifier;
-    if (key == Qt::Key_Insert || (key == Qt::Key_A && !ctrlOnly)) {
-        InsertBlock();
-        return true;
-    }
-    if (key == Qt::Key_Delete || key == Qt::Key_D) {
-        DeleteBlock();
-        return true;
-    }
-    return false;
-}
-
-void VX_Map_2d::keyPressEvent(QKeyEvent* event) {
-    if (!HandleKey(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
-}
-
-bool VX_Map_2d::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (HandleKey(key->key(), key->modifiers())) return true;
-        // The read-only boxes drop every other key; the map passes them on.
-        if (qobject_cast<QLineEdit*>(watched) != nullptr) return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---- Commands ---------------------------------------------------------------

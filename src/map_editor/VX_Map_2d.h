@@ -17,6 +17,7 @@ class MapViewExtras;
 class MapPopupMenu;
 class MapView;
 class ProblemPanel;
+class QAction;
 class QLineEdit;
 class QMimeData;
 
@@ -76,8 +77,10 @@ public:
                  QPoint globalPos);
     // A drop of one of our drags; returns true when the map changed.
     bool DropAt(const BlockDrag& drag, QPoint pos);
-    // An editing key (Insert, A, Delete, D); true when it was consumed.
-    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // The editing keys: Insert or A runs Insert Block, Delete or D Delete
+    // Block, at the cell under the pointer.
+    QAction* InsertKey() const { return mInsertKey; }
+    QAction* DeleteKey() const { return mDeleteKey; }
 
     // Commands of the menus and the popup menu.
     void InsertBlock();
@@ -109,12 +112,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EnsureDocument();
     void ConnectMenus();
+    void BuildKeys();
+    // After a zoom or a scroll: the cell now under the pointer, which did
+    // not move while the picture did.
+    void RetakePointerCell();
+    // The cell under the pointer into CurX, CurY and the boxes.
+    void ShowPointerCell(QPoint cell);
     void UpdateStatus();
     void UpdateUndoMenus();
     void ShowPopup(QPoint globalPos);
@@ -135,4 +142,6 @@ private:
     MapPopupMenu* mPopup;
     ProblemPanel* mProblemPanel;
     MapViewExtras* mExtras;
+    QAction* mInsertKey = nullptr;
+    QAction* mDeleteKey = nullptr;
 };

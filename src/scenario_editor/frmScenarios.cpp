@@ -1,16 +1,18 @@
 #include "frmScenarios.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProxyStyle>
+#include <QStackedWidget>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
-#include <QTabWidget>
 
 #include "AppInfo.h"
 #include "ChangedFileQuestion.h"
@@ -42,7 +44,6 @@ constexpr int kPageHeight = 5040;
 constexpr int kPageTop = 360;
 constexpr int kPageLeft = 210;
 constexpr int kFirstPageLeft = 120;
-constexpr int kOutOfSight = -20000;
 
 // Tabs with less room around their captions than the platform gives.
 class CompactTabStyle : public QProxyStyle {
@@ -53,11 +54,6 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
-
-bool CtrlOnly(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                         Qt::MetaModifier)) == Qt::ControlModifier;
-}
 
 }  // namespace
 
@@ -70,52 +66,64 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
     setObjectName(QStringLiteral("frmScenarios"));
     setFixedSize(PxX(kClientWidth), PxY(kClientHeight));
     BuildPages();
-    // Key preview: the window sees key presses before its controls, and
-    // notes whenever one of its controls gets the focus.
-    qApp->installEventFilter(this);
+    BuildKeys();
+    // Whenever one of its controls gets the focus, this is the active form.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && (now == this || isAncestorOf(now)))
+            mServices.SetActiveForm(mnFormNumber);
+    });
 }
 
 frmScenarios::~frmScenarios() {
-    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     // The pages work on the document: they go before it does.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
 }
 
 void frmScenarios::BuildPages() {
-    mTabs = new QTabWidget(this);
+    // The tab strip across the top and the pages below it, one at a time: a
+    // page out of sight is hidden, so neither Tab nor a click can reach its
+    // controls.
+    mTabs = new QTabBar(this);
     mTabs->setObjectName(QStringLiteral("tbsScenario"));
-    mTabs->setGeometry(0, 0, PxX(kClientWidth), PxY(kClientHeight));
-    mTabs->setFocusPolicy(Qt::NoFocus);
+    mTabs->setDrawBase(false);
+    // A click on a tab takes the focus, as the tab strip's does.
+    mTabs->setFocusPolicy(Qt::StrongFocus);
     // All five captions stay in sight on the fixed-width strip.
-    QFont tabFont = mTabs->tabBar()->font();
+    QFont tabFont = mTabs->font();
     tabFont.setPointSizeF(qMin(tabFont.pointSizeF(), 8.25));
-    mTabs->tabBar()->setFont(tabFont);
+    mTabs->setFont(tabFont);
     auto* compact = new CompactTabStyle;
     compact->setParent(mTabs);
-    mTabs->tabBar()->setStyle(compact);
-    mTabs->tabBar()->setUsesScrollButtons(false);
-    mTabs->tabBar()->setElideMode(Qt::ElideNone);
+    mTabs->setStyle(compact);
+    mTabs->setUsesScrollButtons(false);
+    mTabs->setElideMode(Qt::ElideNone);
     for (const char* caption : {"Plot Information", "Game Settings", "Player Settings",
                                 "Unit Placement", "Victory Conditions"})
-        mTabs->addTab(new QWidget(mTabs), QString::fromLatin1(caption));
+        mTabs->addTab(QString::fromLatin1(caption));
+    mTabs->setGeometry(0, 0, PxX(kClientWidth), mTabs->sizeHint().height());
 
     EditorPrompt& prompt = mServices.UserPrompt();
     QWidget* owner = mServices.DialogOwner();
-    mPlot = new PlotInfoPage(*mScenario, prompt, this);
-    mSettings = new GameSettingsPage(*mScenario, this);
-    mPlayers = new PlayerSettingsPage(*mScenario, prompt, owner, this);
-    mUnits = new UnitPlacementPage(*mScenario, prompt, owner, this);
-    mVictory = new VictoryConditionsPage(*mScenario, *mPicker, prompt, owner, this);
+    mStack = new QStackedWidget(this);
+    mStack->setObjectName(QStringLiteral("stkPages"));
+    mPlot = new PlotInfoPage(*mScenario, prompt, mStack);
+    mSettings = new GameSettingsPage(*mScenario, mStack);
+    mPlayers = new PlayerSettingsPage(*mScenario, prompt, owner, mStack);
+    mUnits = new UnitPlacementPage(*mScenario, prompt, owner, mStack);
+    mVictory = new VictoryConditionsPage(*mScenario, *mPicker, prompt, owner, mStack);
     mPages = {mPlot, mSettings, mPlayers, mUnits, mVictory};
     const char* names[] = {"fraPlot", "fraSettings", "fraPlayers", "fraUnits", "fraVictory"};
     for (int i = 0; i < kPageCount; ++i) {
         mPages[i]->setObjectName(QString::fromLatin1(names[i]));
-        mPages[i]->setGeometry(PxX(kOutOfSight), PxY(kPageTop), PxX(kPageWidth), PxY(kPageHeight));
-        mPages[i]->raise();
+        mStack->addWidget(mPages[i]);
+        mPages[i]->resize(PxX(kPageWidth), PxY(kPageHeight));
     }
-    mPages[0]->move(PxX(kFirstPageLeft), PxY(kPageTop));
+    // The first page stands a little further left until the first tab click.
+    mStack->setGeometry(PxX(kFirstPageLeft), PxY(kPageTop), PxX(kPageWidth), PxY(kPageHeight));
+    setTabOrder(mTabs, mStack);
 
-    connect(mTabs, &QTabWidget::currentChanged, this, &frmScenarios::TabClicked);
+    connect(mTabs, &QTabBar::currentChanged, this, &frmScenarios::TabClicked);
     connect(mSettings->cboMap(), &QComboBox::currentIndexChanged, this, &frmScenarios::ChangeMap);
     connect(mPlayers, &PlayerSettingsPage::UnitOwnersChanged, this,
             [this] { mUnits->DrawUnitMaps(-1, -1); });
@@ -206,45 +214,43 @@ QString frmScenarios::Caption(const QString& fileName) {
 // ---- Tabs and keys ----------------------------------------------------------
 
 void frmScenarios::TabClicked(int index) {
-    for (int i = 0; i < kPageCount; ++i) {
-        const bool chosen = i == index;
-        mPages[i]->move(PxX(chosen ? kPageLeft : kOutOfSight), PxY(kPageTop));
-        mPages[i]->setEnabled(chosen);
-    }
+    if (index < 0 || index >= kPageCount) return;
+    for (int i = 0; i < kPageCount; ++i) mPages[i]->setEnabled(i == index);
+    mStack->setCurrentIndex(index);
+    mStack->move(PxX(kPageLeft), PxY(kPageTop));
+}
+
+void frmScenarios::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The panel under the tab strip, as the style draws a tab widget's.
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = mTabs->shape();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    frame.tabBarSize = mTabs->sizeHint();
+    frame.tabBarRect = mTabs->geometry();
+    frame.selectedTabRect = mTabs->tabRect(mTabs->currentIndex()).translated(mTabs->pos());
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = mTabs->geometry().bottom() + 1 - overlap;
+    frame.rect = QRect(0, top, width(), height() - top);
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
 void frmScenarios::NextTab() {
     mTabs->setCurrentIndex((mTabs->currentIndex() + 1) % mTabs->count());
 }
 
-bool frmScenarios::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (!CtrlOnly(modifiers)) return false;
-    if (key == Qt::Key_Tab) {
-        NextTab();
-        return true;
-    }
-    if (key == Qt::Key_S) {
-        // Only reached when no shortcut took the key first: the frame's
-        // File > Save does the same.
-        SaveScenario();
-        return true;
-    }
-    return false;
-}
-
-bool frmScenarios::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::FocusIn) && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget == this || isAncestorOf(widget)) {
-            if (type == QEvent::FocusIn) mServices.SetActiveForm(mnFormNumber);
-            if (type == QEvent::KeyPress) {
-                auto* key = static_cast<QKeyEvent*>(event);
-                if (HandleKey(key->key(), key->modifiers())) return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+void frmScenarios::BuildKeys() {
+    // Ctrl+S is the frame's File > Save, which saves the active window; the
+    // window's own key is Ctrl+Tab. Shortcuts act before the focused control
+    // and the workspace (whose Ctrl+Tab steps through the windows) see the key.
+    mNextTabKey = new QAction(QStringLiteral("Next tab"), this);
+    mNextTabKey->setObjectName(QStringLiteral("actNextTab"));
+    mNextTabKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    mNextTabKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(mNextTabKey, &QAction::triggered, this, &frmScenarios::NextTab);
+    addAction(mNextTabKey);
 }
 
 bool frmScenarios::event(QEvent* event) {
@@ -256,6 +262,9 @@ void frmScenarios::WatchSubWindow() {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub == nullptr || sub == mSubWindow) return;
     mSubWindow = sub;
+    // The key also answers while the workspace window itself has the focus,
+    // as after a click on its title bar.
+    sub->addAction(mNextTabKey);
     // A fixed-size window: no minimise or maximise box.
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

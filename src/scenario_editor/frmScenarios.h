@@ -8,11 +8,13 @@
 #include "ChildWindow.h"
 
 class CoordinatePicker;
+class QAction;
 class GameSettingsPage;
 class PlayerSettingsPage;
 class PlotInfoPage;
 class QMdiSubWindow;
-class QTabWidget;
+class QStackedWidget;
+class QTabBar;
 class ScenarioError;
 class UnitPlacementPage;
 class VictoryConditionsPage;
@@ -71,8 +73,8 @@ public:
     // A failed write keeps the window's file name and caption.
     bool SaveScenarioAs();
 
-    // Brings page index (0-based) into the window and sends the others out
-    // of sight, as a click on its tab does.
+    // Shows page index (0-based) and hides the others, as a click on its
+    // tab does.
     void TabClicked(int index);
     // Ctrl+Tab: the next tab, after the last the first.
     void NextTab();
@@ -82,9 +84,8 @@ public:
     // Stores what the name, plot text and funds boxes hold, as leaving them
     // would.
     void CommitPendingEdits();
-    // A key press as the window sees it before its controls; true when the
-    // window used it (Ctrl+Tab, Ctrl+S).
-    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // The window's own key: Ctrl+Tab selects the next tab.
+    QAction* NextTabKey() const { return mNextTabKey; }
 
     VX_Scenario& Scenario() const { return *mScenario; }
     int MapIndex() const { return mMapIndex; }
@@ -92,7 +93,7 @@ public:
     // The file the scenario was read from or last saved to; empty when never.
     QString FilePath() const { return mFilePath; }
 
-    QTabWidget* tbsScenario() const { return mTabs; }
+    QTabBar* tbsScenario() const { return mTabs; }
     QWidget* Page(int index) const;
     PlotInfoPage* PlotPage() const { return mPlot; }
     GameSettingsPage* SettingsPage() const { return mSettings; }
@@ -116,10 +117,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildPages();
+    void BuildKeys();
     void Open();
     void RemovePlayersPastStartPoints();
     bool WriteTo(const QString& path);
@@ -138,7 +140,8 @@ private:
     // The map file reading the scenario read, while opening.
     QString mMapFileRead;
     QString mFilePath;
-    QTabWidget* mTabs = nullptr;
+    QTabBar* mTabs = nullptr;
+    QStackedWidget* mStack = nullptr;
     std::array<QWidget*, kPageCount> mPages{};
     PlotInfoPage* mPlot = nullptr;
     GameSettingsPage* mSettings = nullptr;
@@ -146,4 +149,5 @@ private:
     UnitPlacementPage* mUnits = nullptr;
     VictoryConditionsPage* mVictory = nullptr;
     QPointer<QMdiSubWindow> mSubWindow;
+    QAction* mNextTabKey = nullptr;
 };

@@ -93,7 +93,10 @@ click_named "OK" "push button" --in "Edit Victory Condition"
 wait_gone '^Edit Victory Condition$' || fail "the condition dialog stayed open"
 shot condition-added
 
-# Ctrl+S on a never-saved scenario asks for a name.
+# Ctrl+S on a never-saved scenario asks for a name. With no window manager
+# to hand the keyboard back after the dialogs, the frame takes it.
+xdotool windowfocus "$FRAME" 2>/dev/null
+sleep 0.3
 xdotool key ctrl+s
 SAVE=$(wait_for_window '^Save As$') || fail "no save dialog"
 sleep 0.5

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -189,14 +190,18 @@ void VX_MainTest::viewToolBarToggles() {
 }
 
 void VX_MainTest::saveItemsNeedAnActiveChild() {
+    // The states follow the windows without the File menu ever opening.
     EditorFixture f;
-    f.frame->UpdateFileMenu();
     QVERIFY(!f.frame->SaveAction()->isEnabled());
     QVERIFY(!f.frame->SaveAsAction()->isEnabled());
     f.frame->Files().NewScenario();
-    f.frame->UpdateFileMenu();
     QVERIFY(f.frame->SaveAction()->isEnabled());
     QVERIFY(f.frame->SaveAsAction()->isEnabled());
+    QPointer<QWidget> window(f.scenarios->made.last());
+    f.frame->Workspace()->closeAllSubWindows();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!f.frame->SaveAction()->isEnabled());
+    QVERIFY(!f.frame->SaveAsAction()->isEnabled());
 }
 
 void VX_MainTest::frameSaveReachesTheActiveChild() {
@@ -207,7 +212,6 @@ void VX_MainTest::frameSaveReachesTheActiveChild() {
     QCOMPARE(windows->made.size(), 2);
     RecordingScenarioWindow* second = windows->made.at(1);
     QCOMPARE(f.frame->nActiveForm(), second->FormNumber());
-    f.frame->UpdateFileMenu();
     f.frame->SaveAction()->trigger();
     f.frame->SaveAsAction()->trigger();
     f.frame->SaveAction()->trigger();

@@ -11,7 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QtTest>
 #include <memory>
 
@@ -756,88 +756,113 @@ private slots:
 
     // ---- Tabs and keys ------------------------------------------------------
 
+    // Where a page stands in the window, and whether it can be seen there.
+    static QRect PageRect(const frmScenarios& w, int index) {
+        const QWidget* page = w.Page(index);
+        return QRect(page->mapTo(&w, QPoint(0, 0)), page->size());
+    }
+
     void tabsPlaceThePages() {
         auto w = NewScenario();
-        QCOMPARE(w->Page(0)->pos(), QPoint(120 / 15, 360 / 15));
-        for (int i = 1; i < frmScenarios::kPageCount; ++i) QCOMPARE(w->Page(i)->x(), -20000 / 15);
+        QCOMPARE(PageRect(*w, 0), QRect(120 / 15, 360 / 15, 7410 / 15, 5040 / 15));
+        for (int i = 1; i < frmScenarios::kPageCount; ++i)
+            QVERIFY(!w->Page(i)->isVisibleTo(w.get()));
         w->tbsScenario()->setCurrentIndex(3);
         for (int i = 0; i < frmScenarios::kPageCount; ++i) {
-            QCOMPARE(w->Page(i)->x(), i == 3 ? 210 / 15 : -20000 / 15);
-            QCOMPARE(w->Page(i)->y(), 360 / 15);
+            QCOMPARE(w->Page(i)->isVisibleTo(w.get()), i == 3);
             QCOMPARE(w->Page(i)->isEnabled(), i == 3);
         }
-        QCOMPARE(w->Page(0)->size(), QSize(7410 / 15, 5040 / 15));
+        QCOMPARE(PageRect(*w, 3), QRect(210 / 15, 360 / 15, 7410 / 15, 5040 / 15));
         w->tbsScenario()->setCurrentIndex(0);
-        QCOMPARE(w->Page(0)->pos(), QPoint(210 / 15, 360 / 15));
+        QCOMPARE(PageRect(*w, 0), QRect(210 / 15, 360 / 15, 7410 / 15, 5040 / 15));
+        QVERIFY(!w->Page(3)->isVisibleTo(w.get()));
+        // The strip runs along the top.
+        QCOMPARE(w->tbsScenario()->pos(), QPoint(0, 0));
+    }
+
+    // Shows a window on its own and gives it the keyboard.
+    static void ShowActive(frmScenarios& w) {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
     }
 
     void ctrlTabSelectsTheNextTab_data() {
         QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("inBox");
         QTest::addColumn<int>("to");
-        QTest::newRow("plot") << 0 << 1;
-        QTest::newRow("settings") << 1 << 2;
-        QTest::newRow("players") << 2 << 3;
-        QTest::newRow("units") << 3 << 4;
-        QTest::newRow("victory wraps") << 4 << 0;
+        QTest::newRow("plot, in a box") << 0 << true << 1;
+        QTest::newRow("settings, on the strip") << 1 << false << 2;
+        QTest::newRow("players, in a box") << 2 << true << 3;
+        QTest::newRow("units, on the strip") << 3 << false << 4;
+        QTest::newRow("victory wraps, in a box") << 4 << true << 0;
+        QTest::newRow("victory wraps, on the strip") << 4 << false << 0;
     }
     void ctrlTabSelectsTheNextTab() {
         QFETCH(int, from);
+        QFETCH(bool, inBox);
         QFETCH(int, to);
         auto w = NewScenario();
-        w->tbsScenario()->setCurrentIndex(from);
-        QWidget* target = w->Page(from)->findChildren<QWidget*>().value(0, w->Page(from));
-        QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+        ShowActive(*w);
+        // As a click on the tab leaves it: the strip has the focus.
+        QTest::mouseClick(w->tbsScenario(), Qt::LeftButton, {},
+                          w->tbsScenario()->tabRect(from).center());
+        QCOMPARE(w->tbsScenario()->currentIndex(), from);
+        QCOMPARE(QApplication::focusWidget(), w->tbsScenario());
+        if (inBox) {
+            QWidget* box = w->Page(from)->findChild<QListWidget*>();
+            if (box == nullptr) box = w->Page(from)->findChild<QLineEdit*>();
+            if (box == nullptr) box = w->Page(from)->findChild<QComboBox*>();
+            QVERIFY(box != nullptr);
+            box->setFocus();
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(w->tbsScenario()->currentIndex(), to);
-        QCOMPARE(w->Page(to)->x(), 210 / 15);
+        QVERIFY(w->Page(to)->isVisibleTo(w.get()));
         QVERIFY(w->Page(to)->isEnabled());
         QVERIFY(!w->Page(from)->isEnabled());
-        // Other keys go on to the controls; Ctrl+Shift+Tab is not the window's.
-        QVERIFY(!w->HandleKey(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier));
-        QVERIFY(!w->HandleKey(Qt::Key_Tab, Qt::NoModifier));
+        // Ctrl+Shift+Tab is not the window's.
+        w->tbsScenario()->setFocus();
+        QTest::keyClick(w->tbsScenario(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->tbsScenario()->currentIndex(), to);
     }
 
-    void typingReachesTheControls() {
-        auto w = NewScenario();
-        QTest::keyClicks(w->PlotPage()->txtScenarioName(), QStringLiteral("ab"));
-        QCOMPARE(w->PlotPage()->txtScenarioName()->text(), QStringLiteral("<untitled>ab"));
+    // Tab walks the strip and the page in sight only, never the pages out
+    // of sight: before any tab was clicked and after a click on each.
+    void tabKeyStaysOnThePageInSight_data() {
+        QTest::addColumn<int>("clicked");
+        QTest::newRow("freshly opened") << -1;
+        for (int i = 0; i < frmScenarios::kPageCount; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("page %1 clicked").arg(i))) << i;
     }
-
-    void ctrlSSavesANeverSavedScenarioThroughSaveAs() {
-        auto w = NewScenario();
-        const QString path = mServices->SavePath(QStringLiteral("Keys.sce"));
-        mServices->prompt.ScriptFile(path);
-        QTest::keyClick(w->PlotPage()->txtScenarioName(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(mServices->prompt.FileAsks().size(), 1);
-        QVERIFY(QFile::exists(path));
-        // Now it has a file: Ctrl+S writes there without asking. (Not deleted
-        // first to see the write: a file deleted behind the window's back is
-        // asked about.)
-        w->PlotPage()->txtScenarioName()->setText(QStringLiteral("Keys again"));
-        QTest::keyClick(w->PlotPage()->txtScenarioName(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(mServices->prompt.FileAsks().size(), 1);
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().contains("SCENARIONAME {Keys again}"));
-        QVERIFY(Base().Calls().isEmpty());
-    }
-
-    void ctrlSIsLeftToTheFramesShortcut() {
-        QMainWindow frame;
-        auto* frameSave = new QAction(QStringLiteral("&Save"), &frame);
-        frameSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        frame.addAction(frameSave);
-        int frameSaves = 0;
-        connect(frameSave, &QAction::triggered, &frame, [&frameSaves] { ++frameSaves; });
-        auto* window = new frmScenarios(*mServices, std::make_unique<RefusingPicker>());
-        window->CreateNewScenario();
-        frame.setCentralWidget(window);
-        frame.show();
-        frame.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
-        window->PlotPage()->txtScenarioName()->setFocus();
-        QTest::keyClick(window->PlotPage()->txtScenarioName(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(frameSaves, 1);
-        QVERIFY(mServices->prompt.FileAsks().isEmpty());
+    void tabKeyStaysOnThePageInSight() {
+        QFETCH(int, clicked);
+        auto w = NewWindow();
+        QVERIFY(w->LoadScenario(Fixture("Harbor.sce")));
+        ShowActive(*w);
+        const int players = w->Scenario().Players.Count();
+        QVERIFY(players > 0);
+        if (clicked >= 0)
+            QTest::mouseClick(w->tbsScenario(), Qt::LeftButton, {},
+                              w->tbsScenario()->tabRect(clicked).center());
+        const int shown = qMax(0, clicked);
+        if (shown == 0) {
+            w->PlotPage()->txtScenarioName()->setFocus();
+        } else {
+            w->tbsScenario()->setFocus();
+        }
+        for (int press = 0; press < 40; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            QVERIFY2(focus == w->tbsScenario() || w->Page(shown)->isAncestorOf(focus),
+                     qPrintable(QStringLiteral("Tab %1 reached %2 (%3)")
+                                    .arg(press)
+                                    .arg(focus->objectName(), focus->metaObject()->className())));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(w->Scenario().Players.Count(), players);
+        QCOMPARE(w->tbsScenario()->currentIndex(), shown);
     }
 
     // ---- Activation ---------------------------------------------------------
