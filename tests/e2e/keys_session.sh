@@ -30,7 +30,7 @@ start_editor
 
 helps() { [ -f "$HELP_LOG" ] && wc -l <"$HELP_LOG" || echo 0; }
 expect_help() {  # count so far; the key's name
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         [ "$(helps)" -gt "$1" ] && return 0
         sleep 0.1
     done
@@ -41,14 +41,14 @@ press() {  # key
     sleep 0.4
 }
 expect_selected() {  # tab caption: the tab strip is named after its current tab
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         [ "$($A11Y names "page tab list" 2>/dev/null)" = "$1" ] && return 0
         sleep 0.2
     done
     fail "the tab '$1' is not selected ($($A11Y dump 2>/dev/null | grep 'page tab'))"
 }
 closed() {  # a workspace window's caption: waits until it is gone
-    for _ in $(seq 50); do
+    for _ in $(seq "$TRIES"); do
         $A11Y center "$1" >/dev/null 2>&1 || return 0
         sleep 0.2
     done
@@ -102,7 +102,7 @@ shot sample
 expect_selected "Plot Information"
 # Ctrl+S at once: Save writes the file it came from, keeping a backup.
 press ctrl+s
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/Sample.bak" ] && break
     sleep 0.1
 done
@@ -147,7 +147,7 @@ SAVE=$(wait_for_window '^Save As$') || fail "Ctrl+S did not ask where to save th
 xdotool windowfocus "$SAVE" 2>/dev/null
 xdotool type --delay 20 "$WORK/scenarios/keys"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/keys.sce" ] && break
     sleep 0.1
 done
@@ -189,14 +189,14 @@ hover() {  # x y: the pointer there, as a person moves it
 type_box() { $A11Y text "Block type"; }
 pos_box() {
     local cell
-    for _ in $(seq 10); do
+    for _ in $(seq "$TRIES"); do
         cell=$($A11Y text "Pointer position" 2>/dev/null | sed -n 's/^Pos: \([0-9]*\),\([0-9]*\)$/\1 \2/p')
         [ -n "$cell" ] && break
         sleep 0.2
     done
     echo "$cell"
 }
-read -r PX PY _ _ <<<"$($A11Y extents "Map picture")" || fail "no map picture"
+read -r PX PY _ _ <<<"$(wait_extents "Map picture")" || fail "no map picture"
 [ -n "${PY:-}" ] || fail "no map picture"
 MX=$((PX + 60))
 MY=$((PY + 60))
@@ -222,7 +222,7 @@ hover $MX $MY
 [ "$(type_box)" != "Type: " ] || fail "Insert did not insert a block"
 # Ctrl+S writes the map it came from, keeping a backup.
 press ctrl+s
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/NewEqualFour.bak" ] && break
     sleep 0.1
 done
