@@ -59,6 +59,11 @@ public:
     VX_Map* Map() const { return mMap.get(); }
     void SetMap(std::unique_ptr<VX_Map> map);
     MapLoad MapLoadResult() const { return mMapLoad; }
+    // The folder the map was looked for in; empty until one was named.
+    QString MapFolder() const { return mMapFolder; }
+    // For an editor that reads the map itself: where from and how it went.
+    void SetMapFolder(const QString& folder) { mMapFolder = folder; }
+    void NoteMapRead(VX_Map::ReadResult result);
     // True when a map name stays inside the map folder: no folder part, no
     // drive, not "." or "..".
     static bool IsPlainFileName(const QString& name);
@@ -92,5 +97,6 @@ private:
     int32_t mStartFunds = 200000;
     std::array<QString, kTextCount> mTexts;
     MapLoad mMapLoad = MapLoad::NotRead;
+    QString mMapFolder;
     FileStamp mSavedStamp;
 };

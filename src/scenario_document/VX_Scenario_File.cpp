@@ -106,7 +106,7 @@ public:
             }
             keyword = NumberText::TrimBlanks(keyword);
             value = NumberText::TrimBlanks(value);
-            const qsizetype lineStart = p;
+            CountLinesTo(p);
             p = cr + 2;
             try {
                 const int text = TextIndex(keyword);
@@ -116,19 +116,20 @@ public:
                     Dispatch(keyword, value);
                 }
             } catch (ScenarioError& error) {
-                error.SetPlace(LineNumber(lineStart), QString::fromLatin1(keyword).toUpper());
+                error.SetPlace(mLine, QString::fromLatin1(keyword).toUpper());
                 throw;
             }
         }
     }
 
 private:
-    // The 1-based number of the line that starts at pos, lines ended by CR
-    // as the reader ends them. Counted only when an error names the line, so
-    // reading a good file costs nothing extra.
-    int LineNumber(qsizetype pos) const {
-        const auto crs = std::count(mText.cbegin(), mText.cbegin() + pos, '\r');
-        return int(std::min<qsizetype>(crs, INT_MAX - 1)) + 1;
+    // Brings mLine to the 1-based number of the line that starts at pos,
+    // lines ended by CR as the reader ends them; counts on from where it
+    // counted last, so the whole text is counted once.
+    void CountLinesTo(qsizetype pos) {
+        const auto crs = std::count(mText.cbegin() + mCounted, mText.cbegin() + pos, '\r');
+        mLine = int(std::min<qsizetype>(qsizetype(mLine) + crs, INT_MAX - 1));
+        mCounted = pos;
     }
 
     // The first blank at or after p; the answer is kept, so a text with few
@@ -196,6 +197,7 @@ private:
         if (Player(pid)) throw ScenarioError::Object(9);
         auto player = std::make_shared<cPlayer>();
         player->InitPlayer(pid);
+        player->FileLine = mLine;
         if (auto type = Tolerated32(NumberText::NextToken(value))) player->PlayerType = *type;
         player->HQ = NumberText::NextToken(value) == QLatin1String("1");
         if (!value.isEmpty()) player->PlayerName = value;
@@ -235,6 +237,7 @@ private:
 
     void ReadConditionEntry(QString value) {
         auto condition = std::make_shared<cCondition>();
+        condition->FileLine = mLine;
         if (auto type = Lenient32(NumberText::NextToken(value))) condition->VictoryType = *type;
         if (auto pid = Lenient32(NumberText::NextToken(value))) condition->PID = *pid;
         if (const cPlayers::Ptr player = Player(condition->PID)) {
@@ -252,6 +255,7 @@ private:
 
     void ReadUnitEntry(QString value) {
         auto unit = std::make_shared<cUnit>();
+        unit->FileLine = mLine;
         unit->UnitType = Required16(NumberText::NextToken(value));
         unit->Owner = Required16(NumberText::NextToken(value));
         unit->X = Required16(NumberText::NextToken(value));
@@ -271,6 +275,9 @@ private:
     VX_Scenario& mDoc;
     const QByteArray& mText;
     qsizetype mBlank = kUnknown;
+    // The line being read and how far its number has been counted.
+    int mLine = 1;
+    qsizetype mCounted = 0;
     std::unordered_map<int32_t, cPlayers::Ptr> mPlayers;
 };
 
@@ -306,8 +313,9 @@ void VX_Scenario::ReadText(const QByteArray& text, const QString& MapFolder) {
 }
 
 void VX_Scenario::LoadMap(const QString& MapFolder) {
-    if (MapName.isEmpty()) return;
     const QString folder = MapFolder.isEmpty() ? QDir::currentPath() : MapFolder;
+    mMapFolder = folder;
+    if (MapName.isEmpty()) return;
     const QString path = folder + QLatin1Char('/') + MapName;
     const QFileInfo info(path);
     // A name from the file must not lead out of the map folder, and only a
@@ -319,7 +327,11 @@ void VX_Scenario::LoadMap(const QString& MapFolder) {
         return;
     }
     if (!mMap) mMap = std::make_unique<VX_Map>(mCatalogue, *mPrompt);
-    switch (mMap->ReadFile(path)) {
+    NoteMapRead(mMap->ReadFile(path));
+}
+
+void VX_Scenario::NoteMapRead(VX_Map::ReadResult result) {
+    switch (result) {
         case VX_Map::ReadResult::Read:
             mMapLoad = MapLoad::Read;
             break;
