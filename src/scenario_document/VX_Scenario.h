@@ -78,8 +78,11 @@ public:
     // place after the backup rule. Throws ScenarioError for errors 1, 5 and 6
     // and when the file system fails; Saved becomes true only on success.
     void SaveScenario(const QString& sFile);
-    // The text SaveScenario writes.
+    // The text SaveScenario writes, in the game's code page.
     QByteArray FileText() const;
+    // The characters of the scenario's texts and names that the file's code
+    // page cannot hold (each once); the writer would put "?" for them.
+    QString Unencodable() const;
     // The scenario file as it was when this document last read or wrote it;
     // a default stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "AppInfo.h"
+#include "CodePage.h"
 #include "NumberText.h"
 #include "Prompt.h"
 #include "SafeFile.h"
@@ -158,14 +159,14 @@ private:
                                     .arg(TextKeyword(index)));
         }
         const QString block =
-            QString::fromLatin1(QByteArrayView(mText).sliced(start, close - start + 1));
+            CodePage::ToUnicode(QByteArrayView(mText).sliced(start, close - start + 1));
         mDoc.mTexts[static_cast<std::size_t>(index)] = StripBraces(block);
         return close + 2;
     }
 
     void Dispatch(QByteArrayView keyword, QByteArrayView bytes) {
         if (keyword.isEmpty()) return;
-        const QString value = QString::fromLatin1(bytes);
+        const QString value = CodePage::ToUnicode(bytes);
         if (SameKeyword(keyword, "FUNDS")) {
             mDoc.mStartFunds = Required32(value);
         } else if (SameKeyword(keyword, "MAP")) {
@@ -350,23 +351,24 @@ QByteArray VX_Scenario::CommentLine() {
 
 QByteArray VX_Scenario::FileText() const {
     QByteArray out;
-    auto line = [&out](const QString& text) { out += text.toLatin1() + kCrLf; };
+    // Texts go out in the game's code page, byte for byte as they were read.
+    auto line = [&out](const QString& text) { out += CodePage::FromUnicode(text) + kCrLf; };
     out += "VOD_VER10\r\n\r\n";
     line(QStringLiteral("FUNDS %1").arg(mStartFunds));
     line(QStringLiteral("MAP ") + MapName);
     line(QStringLiteral("RANDOM ") + (RandomStart ? QLatin1Char('1') : QLatin1Char('0')));
     out += kCrLf;
-    for (const auto& player : Players) out += player->PlayerEntry().toLatin1();
+    for (const auto& player : Players) out += CodePage::FromUnicode(player->PlayerEntry());
     out += kCrLf;
-    for (const auto& condition : Conditions) out += condition->Entry().toLatin1();
+    for (const auto& condition : Conditions) out += CodePage::FromUnicode(condition->Entry());
     out += kCrLf;
-    for (const auto& unit : Units) out += unit->Entry().toLatin1();
+    for (const auto& unit : Units) out += CodePage::FromUnicode(unit->Entry());
     out += kCrLf;
     for (const auto& player : Players) {
-        if (player->Ally > 0) out += player->AllyEntry().toLatin1();
+        if (player->Ally > 0) out += CodePage::FromUnicode(player->AllyEntry());
     }
     out += kCrLf;
-    for (const auto& player : Players) out += player->BribeEntries().toLatin1();
+    for (const auto& player : Players) out += CodePage::FromUnicode(player->BribeEntries());
     out += kCrLf;
     line(QStringLiteral("SCENARIONAME {") + ScenarioName + QLatin1Char('}'));
     out += kCrLf;
@@ -378,6 +380,14 @@ QByteArray VX_Scenario::FileText() const {
     out += CommentLine() + kCrLf;
     out += kCrLf;
     return out;
+}
+
+QString VX_Scenario::Unencodable() const {
+    QString all = ScenarioName + MapName;
+    for (const QString& text : mTexts) all += text;
+    for (const auto& player : Players) all += player->PlayerName;
+    for (const auto& unit : Units) all += unit->UnitName;
+    return CodePage::Unencodable(all);
 }
 
 void VX_Scenario::SaveScenario(const QString& sFile) {
