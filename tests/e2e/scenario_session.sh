@@ -137,7 +137,7 @@ cmp "$WORK/maps/Sample.sce" "$WORK/scenarios/Sample-copy.sce" || fail "the sampl
 
 # Check Scenario (F7) on a scenario whose unit belongs to no player: the
 # report in its box, then the problems list below the pages.
-FIXTURES="$(cd "$(dirname "$0")/../fixtures/scenario_document/check" && pwd)"
+FIXTURES="$HERE/../fixtures/scenario_document/check"
 cp "$FIXTURES/unit_owner.sce" "$WORK/maps/"
 FAULTY="Corvasso Scenario: unit_owner"
 xdotool windowfocus "$FRAME" 2>/dev/null
