@@ -162,11 +162,21 @@ xdotool key Return
 wait_gone 'Scenario Validation$' || fail "the check report stayed open"
 sleep 0.3
 shot check-list
-PROBLEMS=$($A11Y names "list item" --in "$FAULTY")
+# Read again while the bus is slow to answer, as find_center does.
+LISTED=
+STATUS=
+for _ in $(seq 40); do
+    PROBLEMS=$($A11Y names "list item" --in "$FAULTY" 2>/dev/null)
+    if echo "$PROBLEMS" | grep -q "at 20,20 belongs to player 7, who does not exist"; then
+        LISTED=yes
+        STATUS=$($A11Y text "Check status" --in "$FAULTY" 2>/dev/null)
+        [ "$STATUS" = "1 problem:" ] && break
+    fi
+    sleep 0.2
+done
 echo "$PROBLEMS"
-echo "$PROBLEMS" | grep -q "at 20,20 belongs to player 7, who does not exist" ||
-    fail "the problems list does not name the unit of no player"
-[ "$($A11Y text "Check status" --in "$FAULTY")" = "1 problem:" ] || fail "wrong check status"
+[ -n "$LISTED" ] || fail "the problems list does not name the unit of no player"
+[ "$STATUS" = "1 problem:" ] || fail "wrong check status: $STATUS"
 # Its window is unchanged, so the program still ends without a question.
 
 # File > Exit: nothing is unsaved, so the program ends without a question.
