@@ -190,7 +190,8 @@ void UnitPlacementPage::MapSelected() {
     mFrame->SetMap(map);
     if (map == nullptr) return;
     map->Draw2d(mMap2, false);
-    map->Draw2d(mFrame->View()->Surface(), true);
+    // The numbered view is the clean copy with its start points drawn again.
+    map->Draw2dNumbered(mFrame->View()->Surface(), mMap2);
     KeepCleanPicture(map);
     mFrame->View()->Refresh();
     mFrame->Relayout();
