@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "MapCheckPass.h"
 #include "MapPicture.h"
 #include "ProblemMarks.h"
+#include "ScenarioCommands.h"
 #include "StderrPrompt.h"
 #include "VX_Map.h"
 
@@ -76,6 +78,12 @@ std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt
     return map;
 }
 
+// The worst status of the files so far: an unreadable file (2) outweighs
+// problems (1), which outweigh clean files (0).
+void Note(int& status, int fileStatus) {
+    status = std::max(status, fileStatus);
+}
+
 bool NeedOperands(const CliArgs& args, int count, QTextStream& err) {
     if (args.operands.size() == count) return true;
     err << "ridudo-cli: " << args.command << " takes " << count << (count == 1 ? " file" : " files")
@@ -134,6 +142,11 @@ int CheckJson(const CliArgs& args, QTextStream& out, QTextStream& err) {
     JsonWriter json(out);
     json.BeginArray();
     for (const QString& path : args.operands) {
+        if (ScenarioCommands::LooksLikeScenario(path)) {
+            Note(status,
+                 ScenarioCommands::Check(path, args.mapDir, args.dataDir, &json, false, out, err));
+            continue;
+        }
         bool wholeFile = false;
         auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {
@@ -172,7 +185,7 @@ void MarkProblems(QImage& picture, const VX_Map& map, int divisor) {
 
 int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (args.operands.isEmpty()) {
-        err << "ridudo-cli: check needs at least one map; see ridudo-cli --help\n";
+        err << "ridudo-cli: check needs at least one map or scenario; see ridudo-cli --help\n";
         return kUsage;
     }
     if (args.json) return CheckJson(args, out, err);
@@ -180,6 +193,11 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
     int status = kOk;
     const bool several = args.operands.size() > 1;
     for (const QString& path : args.operands) {
+        if (ScenarioCommands::LooksLikeScenario(path)) {
+            Note(status, ScenarioCommands::Check(path, args.mapDir, args.dataDir, nullptr, several,
+                                                 out, err));
+            continue;
+        }
         bool wholeFile = false;
         auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {

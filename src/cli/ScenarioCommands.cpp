@@ -1,10 +1,12 @@
 #include "ScenarioCommands.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
 #include "AppInfo.h"
 #include "JsonWriter.h"
+#include "ScenarioCheck.h"
 #include "StderrPrompt.h"
 #include "VX_Scenario.h"
 
@@ -181,6 +183,83 @@ std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kUsage = 2;
+
+// cells [x, y, width, height] or null, element, file, kind, line or null, text.
+void WriteProblem(JsonWriter& json, const QString& file, const ScenarioProblem& p) {
+    json.BeginObject();
+    json.Key(Key("cells"));
+    if (p.cells.isNull()) {
+        json.Null();
+    } else {
+        json.BeginArray();
+        json.Int(p.cells.x());
+        json.Int(p.cells.y());
+        json.Int(p.cells.width());
+        json.Int(p.cells.height());
+        json.EndArray();
+    }
+    json.Key(Key("element"));
+    json.String(p.elementName);
+    json.Key(Key("file"));
+    json.String(file);
+    json.Key(Key("kind"));
+    json.String(ScenarioProblem::KindName(p.kind));
+    json.Key(Key("line"));
+    if (p.line > 0) {
+        json.Int(p.line);
+    } else {
+        json.Null();
+    }
+    json.Key(Key("text"));
+    json.String(p.text);
+    json.EndObject();
+}
+
+bool StartsWithWord(const QByteArray& line, const char* word) {
+    const qsizetype n = qstrlen(word);
+    return line.size() >= n && qstrnicmp(line.constData(), n, word, n) == 0;
+}
+
+}  // namespace
+
+bool LooksLikeScenario(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // The head of the file decides: a version line comes first in both kinds.
+    const QByteArray head = file.read(64 * 1024);
+    bool scenarioWords = false;
+    for (QByteArray line : head.split('\n')) {
+        line = line.trimmed();
+        if (StartsWithWord(line, "VOD_VER")) return true;
+        if (StartsWithWord(line, "VER")) return false;
+        for (const char* word : {"PLAYER ", "VCOND ", "UNIT ", "SCENARIONAME ", "FUNDS "}) {
+            if (StartsWithWord(line, word)) scenarioWords = true;
+        }
+    }
+    return scenarioWords;
+}
+
+int Check(const QString& file, const QString& mapDir, const QString& dataDir, JsonWriter* json,
+          bool several, QTextStream& out, QTextStream& err) {
+    StderrPrompt prompt(err);
+    auto doc = Load(file, mapDir, dataDir, prompt, err);
+    if (!doc) return kUsage;
+    const QList<ScenarioProblem> problems = ScenarioCheck(*doc).Run();
+    if (json) {
+        for (const ScenarioProblem& p : problems) WriteProblem(*json, file, p);
+    } else {
+        if (several) out << "==> " << file << " <==\n";
+        // Plain newlines on a terminal, as the map reports are printed.
+        out << ScenarioCheck::Report(problems).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            << '\n';
+        out.flush();
+    }
+    return problems.isEmpty() ? kOk : kFailed;
+}
 
 int Json(const QString& scenarioFile, const QString& mapDir, const QString& dataDir,
          QTextStream& out, QTextStream& err) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextStream>
 
+class JsonWriter;
+
 // The scenario commands of ridudo-cli. Each returns the exit status.
 namespace ScenarioCommands {
 
@@ -14,5 +16,17 @@ int Json(const QString& scenarioFile, const QString& mapDir, const QString& data
 // "resave IN.sce OUT.sce [--map-dir DIR]": read and write back through the writer.
 int Resave(const QString& inFile, const QString& outFile, const QString& mapDir,
            const QString& dataDir, QTextStream& out, QTextStream& err);
+
+// True when the file's text is a scenario's rather than a map's: its version
+// line is a scenario's (VOD_VER...), or, without one, a line starts with a
+// keyword only scenarios have. Decided by the content, whatever the name.
+bool LooksLikeScenario(const QString& path);
+
+// One scenario of "check": its map read from mapDir (default: the scenario's
+// own folder), then the report on out (under "==> file <==" when several), or
+// with json every problem as an object of the array json is writing.
+// Returns 0 clean, 1 problems, 2 the scenario cannot be read.
+int Check(const QString& file, const QString& mapDir, const QString& dataDir, JsonWriter* json,
+          bool several, QTextStream& out, QTextStream& err);
 
 }  // namespace ScenarioCommands

@@ -13,22 +13,33 @@ namespace {
 const char kHelp[] = R"(Usage: ridudo-cli [--data-dir DIR] COMMAND ...
 
 Commands:
-  check [--json] MAP...
-      Prints the map check report of each map, as the editor shows it. With
-      several maps, each report stands under a line naming its file.
-      With --json: every problem of every map instead, with no cap, as one
+  check [--json] [--map-dir DIR] FILE...
+      Prints the check report of each map and scenario, as the editor shows
+      it. Maps and scenarios are told apart by their content, not their name.
+      A scenario's map is read from DIR (default: the scenario's own folder).
+      With several files, each report stands under a line naming its file.
+      With --json: every problem of every file instead, with no cap, as one
       JSON array of objects with the keys
-        cells  [x, y, width, height] in map columns and rows: the block's
-               whole footprint (which may reach outside the map), the start
-               point's or the hole's cell; null for invalid-size and
-               start-point-count
-        file   the MAP as given
-        kind   invalid-size, invalid-block, overlap, invalid-start-point,
-               start-point-count or hole
-        text   the line of the report, e.g. "Hole in map @3,4"
-      Exit status: 0 when every map reports "No errors found.", 1 when any map
-      has errors or its file ended early, 2 when a file cannot be read or the
-      arguments are wrong.
+        cells    [x, y, width, height] in map columns and rows: the block's
+                 whole footprint (which may reach outside the map), the start
+                 point's, the hole's or the unit's cell, the condition's point
+                 or square; null where a problem concerns no cells
+        element  scenarios only: what the problem concerns, "player 2",
+                 "unit at 3,4", "condition 1" (its place in the list), "the
+                 map" or "the scenario"
+        file     the FILE as given
+        kind     maps: invalid-size, invalid-block, overlap,
+                 invalid-start-point, start-point-count or hole; scenarios:
+                 map-missing, map-errors, player-number, ally, unit-cell,
+                 unit-owner, unit-type, condition-player, condition-type,
+                 condition-code, condition-target, condition-value or
+                 no-players
+        line     scenarios only: the line of the file the element was read
+                 from; null when it concerns the file as a whole
+        text     the line of the report, e.g. "Hole in map @3,4"
+      Exit status: 0 when every file reports "No errors found.", 1 when any
+      has problems or a map file ended early, 2 when a file cannot be read or
+      the arguments are wrong.
   render MAP OUT [--scale full|half|quarter] [--marked]
       Writes the map's picture, as the editor's picture export does: the whole
       drawing with start point numbers, at full (default), half or quarter

@@ -160,6 +160,13 @@ public:
 
     // Drawing.
     void Draw2d(PictureSurface& pic, bool ShowStartNums) const;
+    // Draw2d with start numbers, given clean, this map as Draw2d drew it
+    // without them: the picture is taken over and only the numbered start
+    // points are drawn again, with the very pixels Draw2d would give. Where
+    // that cannot be promised (another resolution, or a start point where an
+    // earlier one's label placement reads a cell Draw2d has not painted yet) the map is drawn in
+    // full.
+    void Draw2dNumbered(PictureSurface& pic, const PictureSurface& clean) const;
     void DrawBlock(PictureSurface& ctl, double X, double Y, int Block_Type) const;
     void DrawStartPoint(PictureSurface& ctl, int X, int Y, int StartNumber) const;
 

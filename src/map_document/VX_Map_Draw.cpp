@@ -43,6 +43,37 @@ void VX_Map::Draw2d(PictureSurface& pic, bool ShowStartNums) const {
     });
 }
 
+void VX_Map::Draw2dNumbered(PictureSurface& pic, const PictureSurface& clean) const {
+    bool reuse = pic.TwipsPerPixelX() == clean.TwipsPerPixelX() &&
+                 pic.TwipsPerPixelY() == clean.TwipsPerPixelY() && !clean.Image().isNull();
+    // A start point's label looks at two points 120 twips below and right
+    // of it before it is drawn: a later start point's box there is painted in
+    // the clean picture but not yet in Draw2d's. Boxes are taken a pixel
+    // larger all round, to be safe.
+    const double c = CellTwips();
+    std::vector<QPoint> tests;
+    mStartPoints.ForEach([&](const Start_Point& s) {
+        const double px = 60 + s.X * c;
+        const double py = 60 + s.Y * c;
+        const QRect box(QPoint(pic.ToPixelX(px) - 1, pic.ToPixelY(py) - 1),
+                        QPoint(pic.ToPixelX(px + c) + 1, pic.ToPixelY(py + c) + 1));
+        for (const QPoint& t : tests) {
+            if (box.contains(t)) reuse = false;
+        }
+        tests.emplace_back(pic.ToPixelX(px), pic.ToPixelY(py + 120));
+        tests.emplace_back(pic.ToPixelX(px + 120), pic.ToPixelY(py));
+    });
+    if (!reuse) {
+        Draw2d(pic, true);
+        return;
+    }
+    pic.SetBackColor(kBackground);
+    pic.Image() = clean.Image();
+    pic.SetForeColor(kBlockFore);
+    int n = 0;
+    mStartPoints.ForEach([&](const Start_Point& s) { DrawStartPoint(pic, s.X, s.Y, ++n); });
+}
+
 void VX_Map::DrawBlock(PictureSurface& ctl, double X, double Y, int Block_Type) const {
     ctl.DrawPicture(mCatalogue.Picture(Block_Type), X, Y);
 }

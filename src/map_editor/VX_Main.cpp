@@ -236,7 +236,13 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
     if (child != nullptr) mActiveForm = child->FormNumber();
     UpdateCommands();
     const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
-    ShowMenus(menus.isEmpty() ? QList<QMenu*>{mFileMenu, mWindowMenu, mHelpMenu} : menus);
+    if (!menus.isEmpty()) {
+        ShowMenus(menus);
+        return;
+    }
+    QList<QMenu*> own{mFileMenu, mWindowMenu};
+    if (child != nullptr) own += child->ExtraMenus();
+    ShowMenus(own << mHelpMenu);
 }
 
 ChildWindow* VX_Main::ActiveChild() const {

@@ -66,6 +66,11 @@ public:
     // The map file that reading the scenario read (the name on disk may
     // differ from MapName in letter case); empty when none was read.
     QString MapFilePath() const { return mMapFilePath; }
+    // The folder the map was looked for in; empty until one was named.
+    QString MapFolder() const { return mMapFolder; }
+    // For an editor that reads the map itself: where from and how it went.
+    void SetMapFolder(const QString& folder) { mMapFolder = folder; }
+    void NoteMapRead(VX_Map::ReadResult result);
     // True when a map name stays inside the map folder: no folder part, no
     // drive, not "." or "..".
     static bool IsPlainFileName(const QString& name);
@@ -91,8 +96,11 @@ public:
     // place after the backup rule. Throws ScenarioError for errors 1, 5 and 6
     // and when the file system fails; Saved becomes true only on success.
     void SaveScenario(const QString& sFile);
-    // The text SaveScenario writes.
+    // The text SaveScenario writes, in the game's code page.
     QByteArray FileText() const;
+    // The characters of the scenario's texts and names that the file's code
+    // page cannot hold (each once); the writer would put "?" for them.
+    QString Unencodable() const;
     // The scenario file as it was when this document last read or wrote it;
     // a default stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }
@@ -118,5 +126,6 @@ private:
     std::array<QString, kTextCount> mTexts;
     MapLoad mMapLoad = MapLoad::NotRead;
     QString mMapFilePath;
+    QString mMapFolder;
     FileStamp mSavedStamp;
 };

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "AppInfo.h"
+#include "CodePage.h"
 #include "NumberText.h"
 #include "Prompt.h"
 #include "SafeFile.h"
@@ -106,7 +107,7 @@ public:
             }
             keyword = NumberText::TrimBlanks(keyword);
             value = NumberText::TrimBlanks(value);
-            const qsizetype lineStart = p;
+            CountLinesTo(p);
             p = cr + 2;
             try {
                 const int text = TextIndex(keyword);
@@ -116,19 +117,20 @@ public:
                     Dispatch(keyword, value);
                 }
             } catch (ScenarioError& error) {
-                error.SetPlace(LineNumber(lineStart), QString::fromLatin1(keyword).toUpper());
+                error.SetPlace(mLine, QString::fromLatin1(keyword).toUpper());
                 throw;
             }
         }
     }
 
 private:
-    // The 1-based number of the line that starts at pos, lines ended by CR
-    // as the reader ends them. Counted only when an error names the line, so
-    // reading a good file costs nothing extra.
-    int LineNumber(qsizetype pos) const {
-        const auto crs = std::count(mText.cbegin(), mText.cbegin() + pos, '\r');
-        return int(std::min<qsizetype>(crs, INT_MAX - 1)) + 1;
+    // Brings mLine to the 1-based number of the line that starts at pos,
+    // lines ended by CR as the reader ends them; counts on from where it
+    // counted last, so the whole text is counted once.
+    void CountLinesTo(qsizetype pos) {
+        const auto crs = std::count(mText.cbegin() + mCounted, mText.cbegin() + pos, '\r');
+        mLine = int(std::min<qsizetype>(qsizetype(mLine) + crs, INT_MAX - 1));
+        mCounted = pos;
     }
 
     // The first blank at or after p; the answer is kept, so a text with few
@@ -157,14 +159,14 @@ private:
                                     .arg(TextKeyword(index)));
         }
         const QString block =
-            QString::fromLatin1(QByteArrayView(mText).sliced(start, close - start + 1));
+            CodePage::ToUnicode(QByteArrayView(mText).sliced(start, close - start + 1));
         mDoc.mTexts[static_cast<std::size_t>(index)] = StripBraces(block);
         return close + 2;
     }
 
     void Dispatch(QByteArrayView keyword, QByteArrayView bytes) {
         if (keyword.isEmpty()) return;
-        const QString value = QString::fromLatin1(bytes);
+        const QString value = CodePage::ToUnicode(bytes);
         if (SameKeyword(keyword, "FUNDS")) {
             mDoc.mStartFunds = Required32(value);
         } else if (SameKeyword(keyword, "MAP")) {
@@ -196,6 +198,7 @@ private:
         if (Player(pid)) throw ScenarioError::Object(9);
         auto player = std::make_shared<cPlayer>();
         player->InitPlayer(pid);
+        player->FileLine = mLine;
         if (auto type = Tolerated32(NumberText::NextToken(value))) player->PlayerType = *type;
         player->HQ = NumberText::NextToken(value) == QLatin1String("1");
         if (!value.isEmpty()) player->PlayerName = value;
@@ -235,6 +238,7 @@ private:
 
     void ReadConditionEntry(QString value) {
         auto condition = std::make_shared<cCondition>();
+        condition->FileLine = mLine;
         if (auto type = Lenient32(NumberText::NextToken(value))) condition->VictoryType = *type;
         if (auto pid = Lenient32(NumberText::NextToken(value))) condition->PID = *pid;
         if (const cPlayers::Ptr player = Player(condition->PID)) {
@@ -252,6 +256,7 @@ private:
 
     void ReadUnitEntry(QString value) {
         auto unit = std::make_shared<cUnit>();
+        unit->FileLine = mLine;
         unit->UnitType = Required16(NumberText::NextToken(value));
         unit->Owner = Required16(NumberText::NextToken(value));
         unit->X = Required16(NumberText::NextToken(value));
@@ -271,6 +276,9 @@ private:
     VX_Scenario& mDoc;
     const QByteArray& mText;
     qsizetype mBlank = kUnknown;
+    // The line being read and how far its number has been counted.
+    int mLine = 1;
+    qsizetype mCounted = 0;
     std::unordered_map<int32_t, cPlayers::Ptr> mPlayers;
 };
 
@@ -375,8 +383,9 @@ QString VX_Scenario::FindMap(const QStringList& folders) const {
 }
 
 void VX_Scenario::LoadMap(const QStringList& MapFolders) {
-    if (MapName.isEmpty()) return;
     const QString folder = MapFolders.isEmpty() ? QDir::currentPath() : MapFolders.first();
+    mMapFolder = folder;
+    if (MapName.isEmpty()) return;
     const QFileInfo info(folder + QLatin1Char('/') + MapName);
     // A name from the file must not lead out of the map folder, and only a
     // plain file is read: either is treated as a map missing from the folder.
@@ -396,14 +405,17 @@ void VX_Scenario::LoadMap(const QStringList& MapFolders) {
         return;
     }
     if (!mMap) mMap = std::make_unique<VX_Map>(mCatalogue, *mPrompt);
-    switch (mMap->ReadFile(path)) {
+    NoteMapRead(mMap->ReadFile(path));
+    if (mMapLoad == MapLoad::Read || mMapLoad == MapLoad::Truncated) mMapFilePath = path;
+}
+
+void VX_Scenario::NoteMapRead(VX_Map::ReadResult result) {
+    switch (result) {
         case VX_Map::ReadResult::Read:
             mMapLoad = MapLoad::Read;
-            mMapFilePath = path;
             break;
         case VX_Map::ReadResult::Truncated:
             mMapLoad = MapLoad::Truncated;
-            mMapFilePath = path;
             break;
         default:
             mMapLoad = MapLoad::Unreadable;
@@ -417,23 +429,24 @@ QByteArray VX_Scenario::CommentLine() {
 
 QByteArray VX_Scenario::FileText() const {
     QByteArray out;
-    auto line = [&out](const QString& text) { out += text.toLatin1() + kCrLf; };
+    // Texts go out in the game's code page, byte for byte as they were read.
+    auto line = [&out](const QString& text) { out += CodePage::FromUnicode(text) + kCrLf; };
     out += "VOD_VER10\r\n\r\n";
     line(QStringLiteral("FUNDS %1").arg(mStartFunds));
     line(QStringLiteral("MAP ") + MapName);
     line(QStringLiteral("RANDOM ") + (RandomStart ? QLatin1Char('1') : QLatin1Char('0')));
     out += kCrLf;
-    for (const auto& player : Players) out += player->PlayerEntry().toLatin1();
+    for (const auto& player : Players) out += CodePage::FromUnicode(player->PlayerEntry());
     out += kCrLf;
-    for (const auto& condition : Conditions) out += condition->Entry().toLatin1();
+    for (const auto& condition : Conditions) out += CodePage::FromUnicode(condition->Entry());
     out += kCrLf;
-    for (const auto& unit : Units) out += unit->Entry().toLatin1();
+    for (const auto& unit : Units) out += CodePage::FromUnicode(unit->Entry());
     out += kCrLf;
     for (const auto& player : Players) {
-        if (player->Ally > 0) out += player->AllyEntry().toLatin1();
+        if (player->Ally > 0) out += CodePage::FromUnicode(player->AllyEntry());
     }
     out += kCrLf;
-    for (const auto& player : Players) out += player->BribeEntries().toLatin1();
+    for (const auto& player : Players) out += CodePage::FromUnicode(player->BribeEntries());
     out += kCrLf;
     line(QStringLiteral("SCENARIONAME {") + ScenarioName + QLatin1Char('}'));
     out += kCrLf;
@@ -445,6 +458,14 @@ QByteArray VX_Scenario::FileText() const {
     out += CommentLine() + kCrLf;
     out += kCrLf;
     return out;
+}
+
+QString VX_Scenario::Unencodable() const {
+    QString all = ScenarioName + MapName;
+    for (const QString& text : mTexts) all += text;
+    for (const auto& player : Players) all += player->PlayerName;
+    for (const auto& unit : Units) all += unit->UnitName;
+    return CodePage::Unencodable(all);
 }
 
 void VX_Scenario::SaveScenario(const QString& sFile) {

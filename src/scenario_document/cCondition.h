@@ -16,6 +16,9 @@ public:
     int32_t PID = 0;
     QString PlayerName;
     int32_t SequenceID = 0;
+    // The line of the scenario file this was read from (1-based); 0 when it
+    // was made in the editor.
+    int FileLine = 0;
 
     // Parameter 0..7; absent when never set (and for any other index).
     std::optional<double> Parms(int Item) const;

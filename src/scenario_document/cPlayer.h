@@ -15,6 +15,9 @@ public:
     int32_t PlayerType = 0;
     bool HQ = false;
     int32_t Ally = 0;
+    // The line of the scenario file this was read from (1-based); 0 when it
+    // was made in the editor.
+    int FileLine = 0;
 
     // The defaults every player starts from.
     void InitPlayer(int32_t NewPID);

@@ -14,6 +14,9 @@ public:
     bool Salary = false;
     bool Stationary = false;
     QString UnitName;
+    // The line of the scenario file this was read from (1-based); 0 when it
+    // was made in the editor.
+    int FileLine = 0;
 
     // The unit's file line, ended by CR LF.
     QString Entry() const;

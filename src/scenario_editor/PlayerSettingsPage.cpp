@@ -225,4 +225,5 @@ void PlayerSettingsPage::DeletePlayer() {
     }
     mScenario.Saved = false;
     emit UnitOwnersChanged();
+    emit PlayerDeleted(number);
 }

@@ -64,6 +64,8 @@ signals:
     // A player was deleted and units were turned neutral: the unit views
     // are out of date.
     void UnitOwnersChanged();
+    // The player of this number was deleted (after UnitOwnersChanged).
+    void PlayerDeleted(int32_t number);
 
 private:
     void BuildList();

@@ -35,6 +35,8 @@ const MapCanvas::FrameBars kFrameBars{4935, 4615, 4620, 255, QRect(4600, 4600, 3
 
 const QColor kSourceFrame(192, 0, 0);
 const QColor kUnitCell(255, 0, 0);
+// Rings round the units the scenario check found at fault.
+const QColor kProblemRing(0, 200, 255);
 const QColor kSubMapBack(192, 192, 192);
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -188,7 +190,8 @@ void UnitPlacementPage::MapSelected() {
     mFrame->SetMap(map);
     if (map == nullptr) return;
     map->Draw2d(mMap2, false);
-    map->Draw2d(mFrame->View()->Surface(), true);
+    // The numbered view is the clean copy with its start points drawn again.
+    map->Draw2dNumbered(mFrame->View()->Surface(), mMap2);
     KeepCleanPicture(map);
     mFrame->View()->Refresh();
     mFrame->Relayout();
@@ -296,6 +299,52 @@ std::vector<QRect> UnitPlacementPage::UnitCellRects(int cell) const {
     return cells;
 }
 
+// A cell of the map nearest to the given one, for marks of units off the map.
+QPoint UnitPlacementPage::OnMap(QPoint cell) const {
+    const VX_Map* map = mScenario.Map();
+    const int xs = map != nullptr ? std::max<int>(map->X_Size(), 1) : 1;
+    const int ys = map != nullptr ? std::max<int>(map->Y_Size(), 1) : 1;
+    return QPoint(std::clamp(cell.x(), 0, xs - 1), std::clamp(cell.y(), 0, ys - 1));
+}
+
+// A ring two pixels wide, two pixels out from each problem cell.
+std::vector<QRect> UnitPlacementPage::ProblemRingRects(int cell) const {
+    const PictureSurface& main = mFrame->View()->Surface();
+    const QSize size = main.Image().size();
+    std::vector<QRect> rings;
+    for (const QPoint& p : mProblemCells) {
+        const QPoint c = OnMap(p);
+        const int ux = cell * c.x() + 60;
+        const int uy = cell * c.y() + 60;
+        const int l = main.ToPixelX(ux) - 3;
+        const int t = main.ToPixelY(uy) - 3;
+        const int r = main.ToPixelX(ux + cell) + 2;
+        const int b = main.ToPixelY(uy + cell) + 2;
+        for (const QRect& side : {Clipped(l, t, r, t + 1, size), Clipped(l, b - 1, r, b, size),
+                                  Clipped(l, t, l + 1, b, size), Clipped(r - 1, t, r, b, size)})
+            rings.push_back(side);
+    }
+    return rings;
+}
+
+void UnitPlacementPage::SetProblemCells(std::vector<QPoint> cells) {
+    mProblemCells = std::move(cells);
+}
+
+void UnitPlacementPage::ShowCell(QPoint cell) {
+    const VX_Map* map = mScenario.Map();
+    if (map == nullptr) return;
+    const QPoint c = OnMap(cell);
+    const double size = map->CellTwips();
+    const double x = 60 + (c.x() + 0.5) * size;
+    const double y = 60 + (c.y() + 0.5) * size;
+    DrawUnitMaps(x, y);
+    const PictureSurface& main = mFrame->View()->Surface();
+    const QRect pixels(QPoint(main.ToPixelX(x), main.ToPixelY(y)), QSize(1, 1));
+    mFrame->EnsureVisible(pixels.adjusted(-40, -40, 40, 40));
+    ShowCellInfo(x, y);
+}
+
 // The map, the source area's frame in dark red over it and the units' cells
 // in red over both. With a clean picture of the map at hand only the pixels
 // that change are touched: when the units' cells are those drawn last time,
@@ -312,7 +361,9 @@ bool UnitPlacementPage::DrawMainView(const VX_Map* map, double w, double h, doub
     std::vector<QRect> frame = SourceFrameRects(w, h);
     std::vector<QRect> cells = UnitCellRects(static_cast<int>(cell));
     const QRgb red = kUnitCell.rgb();
-    if (!redrawn && cells == mUnitMarks) {
+    std::vector<QRect> rings = ProblemRingRects(static_cast<int>(cell));
+    const bool noRings = rings.empty() && mProblemMarks.empty();
+    if (!redrawn && cells == mUnitMarks && noRings) {
         for (const QRect& r : mFrameMarks) CopyPixels(image, mCleanMain, r);
         for (const QRect& r : frame) FillPixels(image, r, kSourceFrame.rgb());
         std::vector<QRect> touched = mFrameMarks;
@@ -328,10 +379,13 @@ bool UnitPlacementPage::DrawMainView(const VX_Map* map, double w, double h, doub
         if (!redrawn) {
             for (const QRect& r : mUnitMarks) CopyPixels(image, mCleanMain, r);
             for (const QRect& r : mFrameMarks) CopyPixels(image, mCleanMain, r);
+            for (const QRect& r : mProblemMarks) CopyPixels(image, mCleanMain, r);
         }
         for (const QRect& r : frame) FillPixels(image, r, kSourceFrame.rgb());
         for (const QRect& c : cells) FillPixels(image, c, red);
+        for (const QRect& r : rings) FillPixels(image, r, kProblemRing.rgb());
     }
+    mProblemMarks = std::move(rings);
     mFrameMarks = std::move(frame);
     mUnitMarks = std::move(cells);
     return redrawn;

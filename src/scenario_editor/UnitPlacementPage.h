@@ -40,6 +40,14 @@ public:
     void DrawUnitMaps(double x, double y);
     // The read-outs for the cell at a main-view point in twips.
     void ShowCellInfo(double x, double y);
+    // Cells whose units the scenario check found at fault: each is ringed in
+    // the main view by the next redraw, a cell off the map at the nearest
+    // cell of its edge. Empty: no rings.
+    void SetProblemCells(std::vector<QPoint> cells);
+    const std::vector<QPoint>& ProblemCells() const { return mProblemCells; }
+    // Brings a cell into sight: the sub-map shows its surroundings, the main
+    // view scrolls to it, and the read-outs describe it.
+    void ShowCell(QPoint cell);
 
     // Mouse work on plain values: positions in pixels on the main view or
     // the sub-map, as the widgets report them.
@@ -85,6 +93,8 @@ private:
     bool HasCleanPicture(const VX_Map* map) const;
     std::vector<QRect> SourceFrameRects(double w, double h) const;
     std::vector<QRect> UnitCellRects(int cell) const;
+    std::vector<QRect> ProblemRingRects(int cell) const;
+    QPoint OnMap(QPoint cell) const;
     bool DrawMainView(const VX_Map* map, double w, double h, double cell);
     void DrawSubMapUnit(PictureSurface& sub, const cUnit& unit, double cell, double w,
                         double h) const;
@@ -124,4 +134,6 @@ private:
     QMetaObject::Connection mCleanWatch;
     std::vector<QRect> mFrameMarks;
     std::vector<QRect> mUnitMarks;
+    std::vector<QPoint> mProblemCells;
+    std::vector<QRect> mProblemMarks;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
@@ -20,10 +21,13 @@
 #include "CoordinatePicker.h"
 #include "EditorPrompt.h"
 #include "GameSettingsPage.h"
+#include "ListWidgetCodeList.h"
 #include "OverwriteQuestion.h"
 #include "PageLayout.h"
 #include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
+#include "ScenarioCheck.h"
+#include "ScenarioProblemPanel.h"
 #include "Scenarios.h"
 #include "Settings.h"
 #include "UnitPlacementPage.h"
@@ -44,6 +48,8 @@ constexpr int kPageHeight = 5040;
 constexpr int kPageTop = 360;
 constexpr int kPageLeft = 210;
 constexpr int kFirstPageLeft = 120;
+// Height of the problems list below the pages, in pixels, once a check ran.
+constexpr int kProblemPanelHeight = 120;
 
 // Tabs with less room around their captions than the platform gives.
 class CompactTabStyle : public QProxyStyle {
@@ -72,6 +78,7 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
         if (now != nullptr && (now == this || isAncestorOf(now)))
             mServices.SetActiveForm(mnFormNumber);
     });
+    BuildCheckCommand();
 }
 
 frmScenarios::~frmScenarios() {
@@ -128,6 +135,24 @@ void frmScenarios::BuildPages() {
     connect(mPlayers, &PlayerSettingsPage::UnitOwnersChanged, this,
             [this] { mUnits->DrawUnitMaps(-1, -1); });
     connect(mUnits, &UnitPlacementPage::UnitsChanged, this, [this] { mScenario->Saved = false; });
+    connect(mPlayers, &PlayerSettingsPage::PlayerDeleted, this, &frmScenarios::NoteDeletedPlayer);
+}
+
+void frmScenarios::BuildCheckCommand() {
+    mCheck = new QAction(QStringLiteral("&Check Scenario"), this);
+    mCheck->setObjectName(QStringLiteral("mnuCheckScenario"));
+    mCheck->setShortcut(CheckKey());
+    // The key belongs to this window alone: with several scenario windows
+    // open, it checks the one that has the focus.
+    mCheck->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(mCheck);
+    connect(mCheck, &QAction::triggered, this, &frmScenarios::CheckScenario);
+    mScenarioMenu = new QMenu(QStringLiteral("&Scenario"), this);
+    mScenarioMenu->addAction(mCheck);
+    mProblemPanel = new ScenarioProblemPanel(this);
+    mProblemPanel->setGeometry(0, PxY(kClientHeight), PxX(kClientWidth), kProblemPanelHeight);
+    mProblemPanel->hide();
+    connect(mProblemPanel, &ScenarioProblemPanel::ProblemChosen, this, &frmScenarios::ShowProblem);
 }
 
 QWidget* frmScenarios::Page(int index) const {
@@ -135,7 +160,9 @@ QWidget* frmScenarios::Page(int index) const {
 }
 
 QSize frmScenarios::sizeHint() const {
-    return QSize(PxX(kClientWidth), PxY(kClientHeight));
+    const int panel =
+        mProblemPanel != nullptr && !mProblemPanel->isHidden() ? kProblemPanelHeight : 0;
+    return QSize(PxX(kClientWidth), PxY(kClientHeight) + panel);
 }
 
 // ---- Opening ----------------------------------------------------------------
@@ -179,6 +206,7 @@ void frmScenarios::Open() {
     // A map found beside the scenario rather than in "Map Path": the list
     // shows that folder, so the map stands selected in it.
     if (!mMapFileRead.isEmpty()) mMapFolder = QFileInfo(mMapFileRead).absolutePath();
+    mScenario->SetMapFolder(mMapFolder);
     mSettings->ListMaps(mMapFolder);
     mPlayers->Load();
     mSettings->Load();
@@ -304,7 +332,7 @@ void frmScenarios::ChangeMap(int index) {
     s.MapName = list->itemText(index);
     if (s.Map() == nullptr)
         s.SetMap(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
-    if (!mapRead) s.Map()->ReadFile(mMapFolder + QLatin1Char('/') + s.MapName);
+    if (!mapRead) s.NoteMapRead(s.Map()->ReadFile(mMapFolder + QLatin1Char('/') + s.MapName));
     if (mMapIndex >= 0) {
         s.Units.Clear();
         RemovePlayersPastStartPoints();
@@ -327,6 +355,100 @@ void frmScenarios::RemovePlayersPastStartPoints() {
         if (player->PID > count) gone << player->PID;
     }
     for (int32_t pid : gone) mScenario->Players.Remove(pid);
+}
+
+// ---- Scenario check ---------------------------------------------------------
+
+QString frmScenarios::CheckTitle() {
+    return AppInfo::kTitle + QStringLiteral(" Scenario Validation");
+}
+
+void frmScenarios::CheckScenario() {
+    mProblems = ScenarioCheck(*mScenario).Run();
+    mServices.UserPrompt().Message(ScenarioCheck::Report(mProblems), CheckTitle(),
+                                   Prompt::Icon::Information);
+    mProblemPanel->SetProblems(mProblems);
+    ShowProblemPanel();
+    MarkUnitProblems();
+}
+
+void frmScenarios::ShowProblemPanel() {
+    if (!mProblemPanel->isHidden()) return;
+    // The window grows by the list; the pages keep their size and place.
+    setFixedSize(sizeHint().width(), PxY(kClientHeight) + kProblemPanelHeight);
+    mProblemPanel->show();
+    if (mSubWindow) mSubWindow->resize(mSubWindow->size() + QSize(0, kProblemPanelHeight));
+}
+
+// Units off the map or of an owner who does not exist are ringed on the unit
+// placement page while the list shows them.
+void frmScenarios::MarkUnitProblems() {
+    std::vector<QPoint> cells;
+    for (const ScenarioProblem& p : mProblems) {
+        if (p.kind == ScenarioProblem::Kind::UnitCell || p.kind == ScenarioProblem::Kind::UnitOwner)
+            cells.push_back(p.cell);
+    }
+    mUnits->SetProblemCells(std::move(cells));
+    mUnits->DrawUnitMaps(-1, -1);
+}
+
+void frmScenarios::ShowProblem(int index) {
+    if (index < 0 || index >= mProblems.size()) return;
+    const ScenarioProblem& p = mProblems.at(index);
+    using Element = ScenarioProblem::Element;
+    switch (p.element) {
+        case Element::Player: {
+            mTabs->setCurrentIndex(2);
+            ListWidgetCodeList list(*mPlayers->lstPlayers());
+            // A player whose number has no start point is not listed.
+            if (!Scenarios::SelectByCode(list, p.number)) mPlayers->lstPlayers()->setCurrentRow(-1);
+            break;
+        }
+        case Element::Condition: {
+            mTabs->setCurrentIndex(4);
+            ListWidgetCodeList list(*mVictory->lstVCond());
+            Scenarios::SelectByCode(list, p.number);
+            break;
+        }
+        case Element::Unit:
+            mTabs->setCurrentIndex(3);
+            mUnits->ShowCell(p.cell);
+            break;
+        case Element::Map:
+            mTabs->setCurrentIndex(1);
+            break;
+        case Element::Scenario:
+            mTabs->setCurrentIndex(2);
+            break;
+    }
+}
+
+// The delete itself asks nothing and leaves alliances and conditions as they
+// are; the list's status says at once what still names the player.
+void frmScenarios::NoteDeletedPlayer(int32_t number) {
+    QStringList naming;
+    for (const auto& player : mScenario->Players) {
+        if (player->Ally == number)
+            naming << QStringLiteral("player %1's alliance").arg(player->PID);
+    }
+    int position = 0;
+    for (const auto& condition : mScenario->Conditions) {
+        ++position;
+        if (condition->PID == number) naming << QStringLiteral("condition %1").arg(position);
+    }
+    if (naming.isEmpty()) {
+        if (!mProblemPanel->isHidden())
+            mProblemPanel->SetStatus(
+                QStringLiteral("Player %1 was deleted; nothing else names it.").arg(number));
+        return;
+    }
+    mProblemPanel->SetStatus(
+        QStringLiteral("Player %1 was deleted, but %2 still %3 it. "
+                       "Check Scenario (F7) lists what to mend.")
+            .arg(number)
+            .arg(naming.join(QStringLiteral(", ")),
+                 naming.size() == 1 ? QStringLiteral("names") : QStringLiteral("name")));
+    ShowProblemPanel();
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -352,7 +474,36 @@ QString frmScenarios::ReadErrorText(const ScenarioError& error, const QString& p
     return text;
 }
 
+QString frmScenarios::UnencodableQuestion(const QString& characters) {
+    QStringList each;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const qsizetype n = characters.at(i).isHighSurrogate() ? 2 : 1;
+        each << characters.mid(i, n);
+        i += n - 1;
+    }
+    return QStringLiteral(
+               "The game's scenario files cannot hold these characters: %1\n\n"
+               "They will be saved as \"?\". Save anyway?")
+        .arg(each.join(QLatin1Char(' ')));
+}
+
+// Typed text may hold characters the game's code page has no byte for; the
+// writer would put "?" for them. The user is told which, once for them.
+bool frmScenarios::MayLoseCharacters() {
+    const QString lost = mScenario->Unencodable();
+    if (lost.isEmpty()) return true;
+    bool known = true;
+    for (QChar c : lost) known = known && mAcceptedLoss.contains(c);
+    if (known) return true;
+    if (!mServices.UserPrompt().OkCancel(UnencodableQuestion(lost), AppInfo::kTitle,
+                                         Prompt::Icon::Warning))
+        return false;
+    mAcceptedLoss += lost;
+    return true;
+}
+
 bool frmScenarios::WriteTo(const QString& path) {
+    if (!MayLoseCharacters()) return false;
     try {
         mScenario->SaveScenario(path);
     } catch (const ScenarioError& error) {

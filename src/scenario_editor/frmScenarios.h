@@ -1,20 +1,25 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 #include "ChildWindow.h"
+#include "ScenarioProblem.h"
 
 class CoordinatePicker;
 class QAction;
 class GameSettingsPage;
 class PlayerSettingsPage;
 class PlotInfoPage;
+class QAction;
 class QMdiSubWindow;
 class QStackedWidget;
 class QTabBar;
+class ScenarioProblemPanel;
 class ScenarioError;
 class UnitPlacementPage;
 class VictoryConditionsPage;
@@ -43,6 +48,8 @@ public:
     QWidget* Widget() override { return this; }
     int FormNumber() const override { return mnFormNumber; }
     QList<QMenu*> WindowMenus() const override { return {}; }
+    // The "Scenario" menu with Check Scenario, beside the frame's own.
+    QList<QMenu*> ExtraMenus() const override { return {mScenarioMenu}; }
     void Save() override { SaveScenario(); }
     void SaveAs() override { SaveScenarioAs(); }
     bool QueryClose() override;
@@ -87,6 +94,18 @@ public:
     // The window's own key: Ctrl+Tab selects the next tab.
     QAction* NextTabKey() const { return mNextTabKey; }
 
+    // Check Scenario: the report in a message box as the map check gives
+    // it, and the problems in the list below the pages until the next check.
+    void CheckScenario();
+    // Brings the page of problem index of the list forward and selects its
+    // element: the player, the condition, or the unit's cell.
+    void ShowProblem(int index);
+    QAction* CheckAction() const { return mCheck; }
+    ScenarioProblemPanel* ProblemPanel() const { return mProblemPanel; }
+    const QList<ScenarioProblem>& CheckedProblems() const { return mProblems; }
+    static QString CheckTitle();
+    static QKeySequence CheckKey() { return QKeySequence(Qt::Key_F7); }
+
     VX_Scenario& Scenario() const { return *mScenario; }
     int MapIndex() const { return mMapIndex; }
     QString MapFolder() const { return mMapFolder; }
@@ -108,6 +127,9 @@ public:
     static QString ReadErrorText(const ScenarioError& error, const QString& path);
     // A file that holds no scenario line at all (empty, binary, a map).
     static QString NotAScenarioMessage(const QString& path);
+    // The question before a save that would put "?" for characters the
+    // file's code page cannot hold.
+    static QString UnencodableQuestion(const QString& characters);
     static QString ScenarioFilter() {
         return QStringLiteral("Scenario files (*.sce)|*.sce|All Files (*.*)|*.*");
     }
@@ -125,7 +147,12 @@ private:
     void Open();
     void RemovePlayersPastStartPoints();
     bool WriteTo(const QString& path);
+    bool MayLoseCharacters();
     void WatchSubWindow();
+    void BuildCheckCommand();
+    void ShowProblemPanel();
+    void MarkUnitProblems();
+    void NoteDeletedPlayer(int32_t number);
 
     WindowServices& mServices;
     std::unique_ptr<CoordinatePicker> mPicker;
@@ -150,4 +177,10 @@ private:
     VictoryConditionsPage* mVictory = nullptr;
     QPointer<QMdiSubWindow> mSubWindow;
     QAction* mNextTabKey = nullptr;
+    QAction* mCheck = nullptr;
+    QMenu* mScenarioMenu = nullptr;
+    ScenarioProblemPanel* mProblemPanel = nullptr;
+    QList<ScenarioProblem> mProblems;
+    // The characters the user agreed to lose at a save: asked once for them.
+    QString mAcceptedLoss;
 };

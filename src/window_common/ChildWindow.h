@@ -24,6 +24,9 @@ public:
     // The menus the frame's menu bar shows while this window is active;
     // empty for the frame's own.
     virtual QList<QMenu*> WindowMenus() const = 0;
+    // Menus the frame adds to its own while this window is active (for a
+    // window that shows the frame's menus); empty for none.
+    virtual QList<QMenu*> ExtraMenus() const { return {}; }
     // File > Save and File > Save As of the frame.
     virtual void Save() = 0;
     virtual void SaveAs() = 0;

@@ -5,10 +5,12 @@
 # unit by clicking the magnified map, add a "Unit Location" condition whose
 # point is picked on the map, save it through the file dialog and check the
 # file with ridudo-cli. Then load the sample scenario, save it under a new
-# name and compare the two files byte for byte. Last, change both windows and
-# choose File > Exit: each closing question comes with its own window in
-# front (the windows are cascaded, so they overlap, and a part of the overlap
-# is compared with how it looked with either window in front).
+# name and compare the two files byte for byte. Then open a scenario with a
+# unit of no player, run Check Scenario by its key and read the problems list.
+# Last, change both windows and choose File > Exit: each closing question
+# comes with its own window in front (the windows are cascaded, so they
+# overlap, and a part of the overlap is compared with how it looked with
+# either window in front).
 #
 # Usage: scenario_session.sh RU_Ridudo ridudo-cli
 # Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
@@ -139,6 +141,57 @@ for _ in $(seq "$TRIES"); do
     sleep 0.1
 done
 cmp "$WORK/maps/Sample.sce" "$WORK/scenarios/Sample-copy.sce" || fail "the sample changed on its way through"
+
+# Check Scenario (F7) on a scenario whose unit belongs to no player: the
+# report in its box, then the problems list below the pages.
+FIXTURES="$HERE/../fixtures/scenario_document/check"
+cp "$FIXTURES/unit_owner.sce" "$WORK/maps/"
+FAULTY="Corvasso Scenario: unit_owner"
+xdotool windowfocus "$FRAME" 2>/dev/null
+xdotool key --delay 150 alt+f l s
+OPEN=$(wait_for_window '^Open$') || fail "no open dialog for the faulty scenario"
+sleep 0.5
+xdotool windowfocus "$OPEN" 2>/dev/null
+xdotool key ctrl+a
+xdotool type --delay 20 "$WORK/maps/unit_owner.sce"
+xdotool key Return
+find_center "$FAULTY" >/dev/null || fail "the faulty scenario did not open"
+wait_gone '^Open$' || fail "the open dialog stayed open"
+xdotool key Escape
+sleep 0.3
+click_named "Player Settings" "page tab" --in "$FAULTY"
+click_named "1   User" "list item" --in "$FAULTY"
+xdotool key F7
+wait_for_window 'Scenario Validation$' >/dev/null || fail "F7 showed no check report"
+sleep 0.3
+shot check-report
+xdotool key Return
+wait_gone 'Scenario Validation$' || fail "the check report stayed open"
+sleep 0.3
+shot check-list
+# Read again while the bus is slow to answer, as find_center does.
+LISTED=
+STATUS=
+for _ in $(seq "$TRIES"); do
+    PROBLEMS=$($A11Y names "list item" --in "$FAULTY" 2>/dev/null)
+    if echo "$PROBLEMS" | grep -q "at 20,20 belongs to player 7, who does not exist"; then
+        LISTED=yes
+        STATUS=$($A11Y text "Check status" --in "$FAULTY" 2>/dev/null)
+        [ "$STATUS" = "1 problem:" ] && break
+    fi
+    sleep 0.2
+done
+echo "$PROBLEMS"
+[ -n "$LISTED" ] || fail "the problems list does not name the unit of no player"
+[ "$STATUS" = "1 problem:" ] || fail "wrong check status: $STATUS"
+# Its window is unchanged: closing it asks nothing.
+xdotool windowfocus "$FRAME" 2>/dev/null
+xdotool key ctrl+F4
+for _ in $(seq "$TRIES"); do
+    $A11Y center "$FAULTY" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+$A11Y center "$FAULTY" >/dev/null 2>&1 && fail "Ctrl+F4 did not close the checked scenario"
 
 # ---- The questions at Exit ----------------------------------------------
 WIN_A="Corvasso Scenario: e2e-plot"

@@ -1,5 +1,6 @@
 // Drawing a map: surface size, frame, block pictures, start point marks and
 // their labels, checked pixel by pixel at 15 twips per pixel.
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,9 @@ private slots:
     void labelMovedByTestColour_data();
     void labelMovedByTestColour();
     void foregroundAfterDrawing();
+    void numberedFromCleanCopy_data();
+    void numberedFromCleanCopy();
+    void numberedSampleMaps();
     void oversizedMapDrawsAtMost200Cells();
     void surfaceRectangles();
     void invertCircle();
@@ -255,6 +259,59 @@ void TestMapDraw::labelMovedByTestColour() {
     QVERIFY(!plain.isEmpty());
     QCOMPARE(moved.top() - plain.top(), down);
     QCOMPARE(moved.left() - plain.left(), right);
+}
+
+// Draw2dNumbered over the clean picture gives Draw2d's numbered picture
+// pixel for pixel, also where a start point's label rule would read a later
+// start point's cell (it then draws the map in full).
+void TestMapDraw::numberedFromCleanCopy_data() {
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::newRow("apart") << QList<QPoint>{{8, 8}, {20, 20}};
+    QTest::newRow("later two below") << QList<QPoint>{{8, 8}, {8, 10}};
+    QTest::newRow("later two right") << QList<QPoint>{{8, 8}, {10, 8}};
+    QTest::newRow("earlier two below") << QList<QPoint>{{8, 10}, {8, 8}};
+    QTest::newRow("neighbours") << QList<QPoint>{{8, 8}, {9, 8}, {8, 9}, {9, 9}};
+    QTest::newRow("none") << QList<QPoint>{};
+}
+
+void TestMapDraw::numberedFromCleanCopy() {
+    QFETCH(QList<QPoint>, points);
+    MapFixture f(GreyCatalogue(), 32);
+    // Grey under every cell the label rule reads, so a misplaced label shows.
+    for (int y = 6; y < 14; ++y) {
+        for (int x = 6; x < 14; ++x) f.map.AddBlock(int16_t(x), int16_t(y), 30);
+    }
+    for (const QPoint& p : points) f.map.AddStartPoint(p.x(), p.y());
+    PictureSurface expected;
+    PictureSurface clean;
+    PictureSurface numbered;
+    f.map.Draw2d(expected, true);
+    f.map.Draw2d(clean, false);
+    f.map.Draw2dNumbered(numbered, clean);
+    QCOMPARE(Difference(numbered.Image(), expected.Image()), QRect());
+    QCOMPARE(numbered.Image().size(), expected.Image().size());
+    QCOMPARE(numbered.ForeColor(), expected.ForeColor());
+    // The clean picture is left as it was.
+    PictureSurface again;
+    f.map.Draw2d(again, false);
+    QCOMPARE(Difference(clean.Image(), again.Image()), QRect());
+}
+
+void TestMapDraw::numberedSampleMaps() {
+    const QString data = QStringLiteral(RIDUDO_FIXTURES "/../../data");
+    const BlockInfo catalogue = BlockInfo::Load(data + QStringLiteral("/DATA"));
+    for (const QString& name : QDir(data + QStringLiteral("/Maps")).entryList({"*.map"})) {
+        SilentPrompt silent;
+        VX_Map map(catalogue, silent);
+        QCOMPARE(map.ReadFile(data + QStringLiteral("/Maps/") + name), VX_Map::ReadResult::Read);
+        PictureSurface expected;
+        PictureSurface clean;
+        PictureSurface numbered;
+        map.Draw2d(expected, true);
+        map.Draw2d(clean, false);
+        map.Draw2dNumbered(numbered, clean);
+        QVERIFY2(numbered.Image() == expected.Image(), qPrintable(name));
+    }
 }
 
 void TestMapDraw::foregroundAfterDrawing() {

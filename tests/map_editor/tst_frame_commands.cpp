@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QtTest>
 
@@ -15,8 +17,14 @@
 #include "MapMenus.h"
 #include "PaletteGeometry.h"
 #include "PictureWidget.h"
+#include "PlayerSettingsPage.h"
+#include "PlotInfoPage.h"
+#include "ScenarioProblemPanel.h"
 #include "ScenarioWindows.h"
+#include "UnitPlacementPage.h"
 #include "VX_Map.h"
+#include "VictoryConditionsPage.h"
+#include "frmScenarios.h"
 
 namespace {
 
@@ -63,6 +71,7 @@ private slots:
     void opensAndSavesGoOnTheList();
     void failedOpensAndSavesStayOff();
     void scenarioWindowSavesGoOnTheList();
+    void scenarioCheckThroughTheFrame();
     void choosingAnEntryOpensIt();
     void missingFileGreyedAndRemovedWhenChosen();
     void clearList();
@@ -169,6 +178,54 @@ void FrameCommandsTest::scenarioWindowSavesGoOnTheList() {
     child->Save();
     QCOMPARE(f.frame->RecentFileList().Paths().first(), QFileInfo(path).canonicalFilePath());
     QCOMPARE(f.frame->RecentFileList().Paths().size(), 2);
+}
+
+// Check Scenario by its key in a scenario window of the frame; a click on a
+// problem brings its page and element forward.
+void FrameCommandsTest::scenarioCheckThroughTheFrame() {
+    EditorFixture f;
+    f.frame->SetScenarioWindows(std::make_unique<ScenarioWindows>(*f.frame));
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    const QString map = WriteMap(mDir.filePath(QStringLiteral("town.map")));
+    f.frame->AppSettings().RememberMapFolder(map);
+    const QString scenario = WriteText(mDir.filePath(QStringLiteral("faults.sce")),
+                                       "VOD_VER10\r\n\r\nMAP town.map\r\n\r\n"
+                                       "PLAYER 1 0 1 User\r\nPLAYER 2 3 1 Rocco\r\n\r\n"
+                                       "VCOND 2 1 15 3\r\nVCOND 4 7 0\r\n\r\n"
+                                       "UNIT 0 1 3 3 0 0\r\nUNIT 5 9 12 40 0 0 Lost\r\n");
+    f.frame->LoadScenarioWindow(scenario);
+    auto* window = qobject_cast<frmScenarios*>(f.frame->ActiveChild()->Widget());
+    QVERIFY(window != nullptr);
+    // The frame shows the window's Scenario menu between its own.
+    QVERIFY(f.frame->ShownMenus().contains(window->ExtraMenus().first()));
+    QCOMPARE(f.frame->ShownMenus().last()->title(), QStringLiteral("&Help"));
+    window->PlotPage()->txtScenarioName()->setFocus();
+    QTRY_VERIFY(window->PlotPage()->txtScenarioName()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    const QStringList texts = f.prompt.Base().Texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first().startsWith(QStringLiteral("Errors found:")));
+    QListWidget* list = window->ProblemPanel()->lstScenarioProblems();
+    QTRY_VERIFY(list->isVisible());
+    const auto rowOf = [list](const QString& words) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().contains(words)) return i;
+        }
+        return -1;
+    };
+    const int unit = rowOf(QStringLiteral("belongs to player 9"));
+    const int condition = rowOf(QStringLiteral("concerns player 7"));
+    QVERIFY(unit >= 0 && condition >= 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(unit)).center());
+    QCOMPARE(window->tbsScenario()->currentIndex(), 3);
+    QCOMPARE(window->UnitPage()->CurX(), 12);
+    QCOMPARE(window->UnitPage()->CurY(), 40);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(condition)).center());
+    QCOMPARE(window->tbsScenario()->currentIndex(), 4);
+    QCOMPARE(window->VictoryPage()->lstVCond()->currentRow(), 1);
 }
 
 void FrameCommandsTest::choosingAnEntryOpensIt() {

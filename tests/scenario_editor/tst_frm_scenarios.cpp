@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -16,10 +17,13 @@
 #include <memory>
 
 #include "GameSettingsPage.h"
+#include "MapCanvas.h"
+#include "MapView.h"
 #include "OverwriteQuestion.h"
 #include "PictureWidget.h"
 #include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
+#include "ScenarioProblemPanel.h"
 #include "ScenarioWindows.h"
 #include "TestServices.h"
 #include "UnitPlacementPage.h"
@@ -1105,6 +1109,156 @@ private slots:
         Base().Script({Answer::Cancel});
         QVERIFY(!w->QueryClose());
         QCOMPARE(w->Scenario().StartFunds(), 5);
+    }
+    // ---- Scenario check -----------------------------------------------------
+
+    // The check's kinds as the list shows them, in the list's order.
+    static QStringList Kinds(const frmScenarios& w) {
+        QStringList kinds;
+        for (const ScenarioProblem& p : w.CheckedProblems())
+            kinds << ScenarioProblem::KindName(p.kind);
+        return kinds;
+    }
+
+    void checkShowsReportAndList() {
+        auto w = NewScenario();
+        QVERIFY(w->ProblemPanel()->isHidden());
+        const QSize before = w->size();
+        w->Scenario().Units.Add(MakeUnit(40, 3, 0));  // off the 32 x 32 map
+        w->Scenario().Units.Add(MakeUnit(5, 6, 3));   // of no player
+        w->CheckScenario();
+        // The test maps are not tiled, so the map's own check speaks too.
+        QCOMPARE(Kinds(*w), (QStringList{"map-errors", "unit-cell", "unit-owner"}));
+        const QStringList texts = Base().Texts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts.first().startsWith(QStringLiteral("Errors found:\r\nThe map")));
+        QCOMPARE(Base().Calls().first().title, frmScenarios::CheckTitle());
+        QListWidget* list = w->ProblemPanel()->lstScenarioProblems();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(w->ProblemPanel()->lblCheckStatus()->text(), QStringLiteral("3 problems:"));
+        QVERIFY(!w->ProblemPanel()->isHidden());
+        QCOMPARE(w->size().height(), before.height() + 120);
+        QVERIFY(!list->accessibleName().isEmpty());
+        // The pages keep their size and place.
+        QCOMPARE(w->tbsScenario()->size(), before);
+        // Both units are ringed on the unit page, the one off the map at the
+        // edge cell nearest to it (column 31, row 3): a ring pixel two pixels
+        // left of the cell's box.
+        QCOMPARE(w->UnitPage()->ProblemCells().size(), size_t(2));
+        const QImage& main = w->UnitPage()->picFrame()->View()->Surface().Image();
+        QCOMPARE(QColor(main.pixel(4 + 31 * 4 - 3, 4 + 3 * 4 + 1)), QColor(0, 200, 255));
+        QCOMPARE(QColor(main.pixel(4 + 5 * 4 - 3, 4 + 6 * 4 + 1)), QColor(0, 200, 255));
+        // The check changed nothing.
+        QVERIFY(w->Scenario().Saved);
+        QCOMPARE(w->Scenario().Units.Count(), 2);
+    }
+
+    void listStaysUntilNextCheck() {
+        auto w = NewScenario();
+        w->Scenario().Units.Add(MakeUnit(40, 3, 0));
+        w->CheckScenario();
+        QCOMPARE(w->ProblemPanel()->lstScenarioProblems()->count(), 2);
+        w->Scenario().Units.Remove(40, 3);
+        QCOMPARE(w->ProblemPanel()->lstScenarioProblems()->count(), 2);
+        w->CheckScenario();
+        QCOMPARE(Kinds(*w), QStringList{"map-errors"});
+        QVERIFY(w->UnitPage()->ProblemCells().empty());
+    }
+
+    void clickSelectsPageAndElement() {
+        auto w = NewScenario();
+        AddPlayers(*w, {2});
+        w->Scenario().Players.Item(2)->Ally = 4;
+        auto condition = std::make_shared<cCondition>();
+        condition->PID = 1;
+        w->Scenario().Conditions.Add(condition);
+        auto bad = std::make_shared<cCondition>();
+        bad->VictoryType = 2;
+        bad->PID = 6;
+        bad->SetParms(0, 1);
+        bad->SetParms(1, 3);
+        w->Scenario().Conditions.Add(bad);
+        w->VictoryPage()->Load();
+        w->Scenario().Units.Add(MakeUnit(20, 25, 8));
+        w->show();
+        w->CheckScenario();
+        QCOMPARE(Kinds(*w), (QStringList{"map-errors", "ally", "unit-owner", "condition-player"}));
+        QListWidget* list = w->ProblemPanel()->lstScenarioProblems();
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+        click(1);
+        QCOMPARE(w->tbsScenario()->currentIndex(), 2);
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(w->PlayersPage()->lstPlayers()->currentItem()->text(), QStringLiteral("2   P2"));
+        click(3);
+        QCOMPARE(w->tbsScenario()->currentIndex(), 4);
+        QCOMPARE(w->VictoryPage()->lstVCond()->currentRow(), 1);
+        click(2);
+        QCOMPARE(w->tbsScenario()->currentIndex(), 3);
+        QCOMPARE(w->UnitPage()->CurX(), 20);
+        QCOMPARE(w->UnitPage()->CurY(), 25);
+        QCOMPARE(w->UnitPage()->lblPos()->text(), QStringLiteral("Pos: 20,25"));
+        click(0);
+        QCOMPARE(w->tbsScenario()->currentIndex(), 1);
+    }
+
+    void deletedPlayerStillNamedSaysSoAtOnce() {
+        auto w = NewScenario();
+        AddPlayers(*w, {2, 3});
+        w->Scenario().Players.Item(3)->Ally = 2;
+        auto condition = std::make_shared<cCondition>();
+        condition->PID = 2;
+        w->Scenario().Conditions.Add(condition);
+        Select(w->PlayersPage()->lstPlayers(), 2);
+        w->PlayersPage()->cmdDelete()->click();
+        QVERIFY(!w->ProblemPanel()->isHidden());
+        QCOMPARE(w->ProblemPanel()->lblCheckStatus()->text(),
+                 QStringLiteral("Player 2 was deleted, but player 3's alliance, condition 1 still "
+                                "name it. Check Scenario (F7) lists what to mend."));
+        // The delete itself asks nothing, as before.
+        QVERIFY(Base().Calls().isEmpty());
+        QCOMPARE(w->Scenario().Players.Item(3)->Ally, 2);
+        Select(w->PlayersPage()->lstPlayers(), 3);
+        w->PlayersPage()->cmdDelete()->click();
+        QCOMPARE(w->ProblemPanel()->lblCheckStatus()->text(),
+                 QStringLiteral("Player 3 was deleted; nothing else names it."));
+    }
+
+    void checkCommandOnTheWindow() {
+        auto w = NewScenario();
+        QAction* check = w->CheckAction();
+        QCOMPARE(check->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(check->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+        QVERIFY(w->actions().contains(check));
+        QCOMPARE(w->ExtraMenus().size(), 1);
+        QCOMPARE(w->ExtraMenus().first()->actions(), QList<QAction*>{check});
+    }
+    // A character the file's code page cannot hold is not saved as "?"
+    // unannounced: the save asks once, naming it.
+    void saveWarnsOnceOfLostCharacters() {
+        auto w = NewScenario();
+        // Typed into the name box; the save stores what the box holds.
+        w->PlotPage()->txtScenarioName()->setText(QString::fromUtf8("Città € 中 中"));
+        const QString path = mServices->SavePath(QStringLiteral("lost.sce"));
+        mServices->prompt.ScriptFile(path);
+        Base().Script({Answer::Cancel});
+        QVERIFY(!w->SaveScenarioAs());
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Base().Texts(),
+                 QStringList{frmScenarios::UnencodableQuestion(QString::fromUtf8("中"))});
+        QVERIFY(Base().Texts().first().contains(QString::fromUtf8(": 中\n")));
+        mServices->prompt.ScriptFile(path);
+        Base().Script({Answer::Yes});
+        QVERIFY(w->SaveScenarioAs());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("SCENARIONAME {Citt\xe0 \x80 ? ?}\r\n"));
+        // Saved again with the same characters: no second question.
+        QVERIFY(w->SaveScenario());
+        QCOMPARE(Base().Texts().size(), 2);
+        QCOMPARE(mServices->prompt.Unexpected(), 0);
     }
 };
 
