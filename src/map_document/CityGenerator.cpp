@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cstdlib>
 
 #include "BlockInfo.h"
 #include "GridTransform.h"
+#include "NumberText.h"
 #include "SplitMix64.h"
 #include "VX_Map.h"
 
@@ -22,6 +24,9 @@ constexpr int kMaxPlayers = 16;
 constexpr int kMinLattice = 20;
 // The empty lot: the editor's fill type, and the only type without a district.
 constexpr int kLotType = 34;
+// The park of the shipped catalogue: a middle-class block that the city
+// spreads through its middle-class district on purpose.
+constexpr int kParkType = 22;
 
 enum Zone : uint8_t { kNoZone = 0, kSlum = 1, kMiddle = 2, kCenter = 3, kLot = 4 };
 
@@ -127,6 +132,7 @@ public:
             type.sites = !info.StartOffsets(t).empty();
             type.weight = SizeWeight(type.uw * type.uh) * LandmarkTenths(t) * (type.sites ? 4 : 10);
             if (t == kLotType && type.uw == 1 && type.uh == 1) lot = t;
+            if (t == kParkType && type.district == kMiddle && !type.sites) park = t;
             if (type.district >= kSlum && type.district <= kCenter) types.push_back(type);
             if (type.sites && HasCentreSites(info, t, w, h) && type.uw == 2 && type.uh == 2 &&
                 type.district >= kSlum && type.district <= kCenter && hq[type.district] < 0) {
@@ -155,6 +161,7 @@ public:
 
     std::vector<Type> types;
     int lot = -1;
+    int park = -1;
     std::array<int, 4> hq{-1, -1, -1, -1};  // by district
 
 private:
@@ -277,12 +284,14 @@ int64_t RadiusPermille(int cx2, int cy2, int width, int height) {
 }
 
 // The players of an exact symmetry: one headquarters and its images.
-bool ExactLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* random, Layout& out) {
+// uniform, when given, tells whether a headquarters' units lie in one
+// district; such places are taken first, so the headquarters fits its ground.
+bool ExactLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* random,
+                 const std::function<bool(const GridRect&)>& uniform, Layout& out) {
     const auto group = GridTransform::Group(symmetry);
     const int uw = s.width / kUnit;
     const int uh = s.height / kUnit;
-    std::vector<Layout> good;
-    std::vector<Layout> banded;
+    std::array<std::vector<Layout>, 4> pools;  // by preference
     for (int uy = 0; uy + 2 <= uh; ++uy) {
         for (int ux = 0; ux + 2 <= uw; ++ux) {
             Layout l;
@@ -308,13 +317,17 @@ bool ExactLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* rando
                 out = l;
                 return true;
             }
-            (q >= 200 && q <= 650 ? banded : good).push_back(std::move(l));
+            const bool inBand = q >= 200 && q <= 650;
+            const bool fitsGround = uniform && uniform(hq);
+            pools[size_t((fitsGround ? 0 : 2) + (inBand ? 0 : 1))].push_back(std::move(l));
         }
     }
-    const auto& pool = banded.empty() ? good : banded;
-    if (pool.empty()) return false;
-    out = pool[random->Below(uint32_t(pool.size()))];
-    return true;
+    for (const auto& pool : pools) {
+        if (pool.empty()) continue;
+        out = pool[random->Below(uint32_t(pool.size()))];
+        return true;
+    }
+    return false;
 }
 
 // Lattice layout: block corners c0 + i * g, the perimeter points of a kx x ky
@@ -436,7 +449,6 @@ bool LatticeLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* ran
     const bool centred = group.size() > 1;
     Lattice best;
     std::vector<int> bestChosen;
-    bool bestLeavesCentre = false;
     for (int kx = 2; kx <= 10; ++kx) {
         for (int ky = 2; ky <= 10; ++ky) {
             if (CitySymmetryNames::NeedsSquare(symmetry) && kx != ky) continue;
@@ -451,14 +463,10 @@ bool LatticeLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* ran
                                  : SpreadRuns(n, s.players, (first + t) % n);
             }
             if (chosen.empty()) continue;
-            // Downtown in the middle first, then the widest spacing.
-            const bool leaves = LeavesCentre(s, l, chosen);
-            if (!bestChosen.empty() &&
-                (leaves < bestLeavesCentre || (leaves == bestLeavesCentre && l.g <= best.g)))
-                continue;
+            // Downtown keeps the middle; then the widest spacing wins.
+            if (!LeavesCentre(s, l, chosen) || (!bestChosen.empty() && l.g <= best.g)) continue;
             best = l;
             bestChosen = chosen;
-            bestLeavesCentre = leaves;
         }
     }
     if (bestChosen.empty()) return false;
@@ -490,8 +498,9 @@ bool LatticeLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* ran
     return true;
 }
 
-bool MakeLayout(const CitySettings& s, const Approach& a, SplitMix64* random, Layout& out) {
-    return a.exact ? ExactLayout(s, a.symmetry, random, out)
+bool MakeLayout(const CitySettings& s, const Approach& a, SplitMix64* random, Layout& out,
+                const std::function<bool(const GridRect&)>& uniform = nullptr) {
+    return a.exact ? ExactLayout(s, a.symmetry, random, uniform, out)
                    : LatticeLayout(s, a.symmetry, random, out);
 }
 
@@ -518,13 +527,23 @@ QString NoRoom(const CitySettings& s) {
             break;
         }
     }
-    for (int p = s.players - 1; p >= kMinPlayers; --p) {
-        CitySettings fewer = s;
-        fewer.players = p;
-        if (Feasible(fewer)) {
-            ways << QStringLiteral("%1 x %2 holds up to %3 players").arg(s.width).arg(s.height).arg(p);
-            break;
-        }
+    QStringList fitting;
+    for (int p = kMinPlayers; p <= kMaxPlayers; ++p) {
+        CitySettings other = s;
+        other.players = p;
+        if (p != s.players && Feasible(other)) fitting << QString::number(p);
+    }
+    if (!fitting.isEmpty()) {
+        // "up to 4" when every count from two up fits, else the counts.
+        const bool run = fitting.size() == fitting.back().toInt() - 1;
+        QString counts = fitting.back();
+        if (!run && fitting.size() > 1)
+            counts = fitting.mid(0, fitting.size() - 1).join(QStringLiteral(", ")) +
+                     QStringLiteral(" or ") + fitting.back();
+        ways << QStringLiteral("%1 x %2 holds %3%4 players")
+                    .arg(s.width)
+                    .arg(s.height)
+                    .arg(run ? QStringLiteral("up to ") : QString(), counts);
     }
     if (s.symmetry != CitySymmetry::Auto && s.symmetry != CitySymmetry::None) {
         CitySettings plain = s;
@@ -551,10 +570,13 @@ public:
           mUsed(size_t(mW * mH), 0) {}
 
     void DrawDistricts(uint64_t seed);
+    // Whether the units of a rectangle lie in one district.
+    bool Uniform(const GridRect& r) const;
     void KeepPlayersFair(const Layout& layout);
     void WidenThinDistricts();
     void ScatterLots(uint64_t seed);
     void PlaceHeadquarters(const Layout& layout);
+    void PlaceParks(uint64_t seed);
     void Fill(SplitMix64& random);
 
     std::vector<CityPlan::Placed> Blocks() const { return mBlocks; }
@@ -568,6 +590,12 @@ private:
     // The first of a unit's images in reading order: one name for its orbit.
     QPoint Canonical(int ux, int uy) const;
     int ZoneAt(int ux, int uy) const { return mZone[At(ux, uy)]; }
+    // Whether a unit's district has another on both sides, left and right
+    // (across) or above and below.
+    bool Thin(int ux, int uy, bool across) const;
+    void SetOrbit(int ux, int uy, int zone);
+    bool JoinNeighbours();
+    bool GrowThin();
     bool Fits(const GridRect& r, int zone, bool sites) const;
     bool OrbitFits(const GridRect& r, int type) const;
     void PlaceOrbit(const GridRect& r, int type);
@@ -593,6 +621,13 @@ int Town::OverOrbit(int ux, int uy, F value) const {
         sum += value(r.x, r.y);
     }
     return sum / int(mGroup.size());
+}
+
+bool Town::Uniform(const GridRect& r) const {
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (ZoneAt(x, y) != ZoneAt(r.x, r.y)) return false;
+    return true;
 }
 
 QPoint Town::Canonical(int ux, int uy) const {
@@ -631,9 +666,11 @@ void Town::DrawDistricts(uint64_t seed) {
 }
 
 void Town::KeepPlayersFair(const Layout& layout) {
-    // A headquarters stands in its own district.
+    // Every headquarters stands in the district of the first: the players
+    // start alike.
+    const GridRect& firstHq = layout.hqUnits.front();
+    const int district = DistrictOf(ZoneAt(firstHq.x, firstHq.y));
     for (const GridRect& hq : layout.hqUnits) {
-        const int district = DistrictOf(ZoneAt(hq.x, hq.y));
         for (int y = hq.y; y < hq.y + hq.h; ++y) {
             for (int x = hq.x; x < hq.x + hq.w; ++x) {
                 mZone[At(x, y)] = uint8_t(district);
@@ -642,16 +679,16 @@ void Town::KeepPlayersFair(const Layout& layout) {
         }
     }
     if (!layout.lattice) return;
+    const int r = CityGenerator::kFairRadius;
+    // Downtown stays in the middle: players' ground out there is middle class.
+    const int ground = district == kCenter ? kMiddle : district;
     // Off the symmetric orbits, every player gets the same ground within the
     // fair radius: all of one district, with no lots and no other
     // headquarters sites, all of it inside the map.
-    const QPoint first = layout.starts.front();
-    const int district = DistrictOf(ZoneAt(first.x() / kUnit, first.y() / kUnit));
-    const int r = CityGenerator::kFairRadius;
     for (const QPoint& s : layout.starts) {
         for (int uy = (s.y() - r) / kUnit; uy <= (s.y() + r) / kUnit; ++uy) {
             for (int ux = (s.x() - r) / kUnit; ux <= (s.x() + r) / kUnit; ++ux) {
-                mZone[At(ux, uy)] = uint8_t(district);
+                mZone[At(ux, uy)] = uint8_t(ground);
                 mLocked[At(ux, uy)] = 1;
                 mPlain[At(ux, uy)] = 1;
             }
@@ -659,41 +696,79 @@ void Town::KeepPlayersFair(const Layout& layout) {
     }
 }
 
-void Town::WidenThinDistricts() {
-    // A unit whose district has another on both sides (left and right, or
-    // above and below) would make a district one block wide: it joins the
-    // district most of its neighbours have. All units change at once from the
-    // same picture, so the rule keeps the map's symmetry.
-    for (int pass = 0; pass < 64; ++pass) {
-        std::vector<uint8_t> next = mZone;
-        bool changed = false;
-        for (int uy = 0; uy < mH; ++uy) {
-            for (int ux = 0; ux < mW; ++ux) {
-                if (mLocked[At(ux, uy)]) continue;
-                const int d = ZoneAt(ux, uy);
-                auto differs = [&](int x, int y) {
-                    return x >= 0 && y >= 0 && x < mW && y < mH && ZoneAt(x, y) != d;
-                };
-                const bool thin = (differs(ux - 1, uy) && differs(ux + 1, uy)) ||
-                                  (differs(ux, uy - 1) && differs(ux, uy + 1));
-                if (!thin) continue;
-                std::array<int, 4> votes{};
-                const std::array<QPoint, 4> around{QPoint(ux - 1, uy), QPoint(ux + 1, uy),
-                                                   QPoint(ux, uy - 1), QPoint(ux, uy + 1)};
-                for (const QPoint& p : around) {
-                    if (p.x() >= 0 && p.y() >= 0 && p.x() < mW && p.y() < mH) {
-                        ++votes[size_t(ZoneAt(p.x(), p.y()))];
-                    }
+bool Town::Thin(int ux, int uy, bool across) const {
+    const int d = ZoneAt(ux, uy);
+    auto differs = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < mW && y < mH && ZoneAt(x, y) != d;
+    };
+    return across ? differs(ux - 1, uy) && differs(ux + 1, uy)
+                  : differs(ux, uy - 1) && differs(ux, uy + 1);
+}
+
+void Town::SetOrbit(int ux, int uy, int zone) {
+    // A unit and its images change together: the map keeps its symmetry at
+    // every step.
+    for (const GridTransform& g : mGroup) {
+        const GridRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
+        mZone[At(r.x, r.y)] = uint8_t(zone);
+    }
+}
+
+bool Town::JoinNeighbours() {
+    // A thin unit joins the district most of its neighbours have.
+    bool changed = false;
+    for (int uy = 0; uy < mH; ++uy) {
+        for (int ux = 0; ux < mW; ++ux) {
+            if (mLocked[At(ux, uy)] || Canonical(ux, uy) != QPoint(ux, uy)) continue;
+            if (!Thin(ux, uy, true) && !Thin(ux, uy, false)) continue;
+            const int d = ZoneAt(ux, uy);
+            std::array<int, 5> votes{};
+            for (const QPoint& p : {QPoint(ux - 1, uy), QPoint(ux + 1, uy), QPoint(ux, uy - 1),
+                                    QPoint(ux, uy + 1)}) {
+                if (p.x() >= 0 && p.y() >= 0 && p.x() < mW && p.y() < mH)
+                    ++votes[size_t(ZoneAt(p.x(), p.y()))];
+            }
+            int best = d;
+            for (int z : {kMiddle, kSlum, kCenter})
+                if (z != d && votes[size_t(z)] > (best == d ? 0 : votes[size_t(best)])) best = z;
+            SetOrbit(ux, uy, best);
+            changed = changed || best != d;
+        }
+    }
+    return changed;
+}
+
+bool Town::GrowThin() {
+    // Where joining cannot settle (a unit squeezed between fixed ground and
+    // another district), the thin unit's district takes the free neighbour
+    // beside it, so the strip is two units wide.
+    bool grew = false;
+    for (int uy = 0; uy < mH; ++uy) {
+        for (int ux = 0; ux < mW; ++ux) {
+            if (Canonical(ux, uy) != QPoint(ux, uy)) continue;
+            for (const bool across : {true, false}) {
+                if (!Thin(ux, uy, across)) continue;
+                const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
+                for (const QPoint n : {QPoint(ux, uy) + step, QPoint(ux, uy) - step}) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= mW || n.y() >= mH || mLocked[At(n.x(), n.y())])
+                        continue;
+                    SetOrbit(n.x(), n.y(), ZoneAt(ux, uy));
+                    grew = true;
+                    break;
                 }
-                int best = d;
-                for (int z : {kMiddle, kSlum, kCenter})
-                    if (z != d && votes[size_t(z)] > (best == d ? 0 : votes[size_t(best)])) best = z;
-                next[At(ux, uy)] = uint8_t(best);
-                changed = changed || best != d;
             }
         }
-        mZone.swap(next);
-        if (!changed) break;
+    }
+    return grew;
+}
+
+void Town::WidenThinDistricts() {
+    // A unit whose district has another on both sides (left and right, or
+    // above and below) would make a district one block wide.
+    for (int round = 0; round < 16; ++round) {
+        for (int pass = 0; pass < 32 && JoinNeighbours(); ++pass) {
+        }
+        if (!GrowThin()) return;
     }
 }
 
@@ -797,6 +872,19 @@ int Town::Choose(int ux, int uy, SplitMix64& random) const {
     return fitting[count - 1].first;
 }
 
+void Town::PlaceParks(uint64_t seed) {
+    const Catalogue::Type* park = mCat.park < 0 ? nullptr : mCat.Find(mCat.park);
+    if (!park) return;
+    for (int uy = 0; uy < mH; ++uy) {
+        for (int ux = 0; ux < mW; ++ux) {
+            const QPoint c = Canonical(ux, uy);
+            if (c != QPoint(ux, uy) || Hash(ux, uy, seed ^ 0x9A4C) >= 10) continue;
+            const GridRect r{ux, uy, park->uw, park->uh};
+            if (Fits(r, kMiddle, false) && OrbitFits(r, park->type)) PlaceOrbit(r, park->type);
+        }
+    }
+}
+
 void Town::Fill(SplitMix64& random) {
     for (int uy = 0; uy < mH; ++uy) {
         for (int ux = 0; ux < mW; ++ux) {
@@ -839,18 +927,21 @@ bool CityGenerator::Plan(const CitySettings& s, CityPlan& plan, QString& refusal
     const Approach approach = Choose(s, refusal);
     if (!refusal.isEmpty()) return false;
     SplitMix64 random(s.seed);
-    Layout layout;
-    if (!MakeLayout(s, approach, &random, layout)) {
-        refusal = NoRoom(s);
-        return false;
-    }
     const auto group = GridTransform::Group(approach.symmetry);
     Town town(s, cat, group);
     town.DrawDistricts(s.seed);
+    town.WidenThinDistricts();
+    Layout layout;
+    if (!MakeLayout(s, approach, &random, layout,
+                    [&town](const GridRect& r) { return town.Uniform(r); })) {
+        refusal = NoRoom(s);
+        return false;
+    }
     town.KeepPlayersFair(layout);
     town.WidenThinDistricts();
     town.ScatterLots(s.seed);
     town.PlaceHeadquarters(layout);
+    town.PlaceParks(s.seed);
     town.Fill(random);
     plan = CityPlan{};
     plan.width = s.width;
@@ -869,6 +960,8 @@ std::unique_ptr<VX_Map> GenerateCity(QSize size, int players, uint64_t seed,
     const CitySettings settings{size.width(), size.height(), players, seed, symmetry};
     if (!CityGenerator(catalogue).Plan(settings, plan, refusal)) return nullptr;
     auto map = std::make_unique<VX_Map>(catalogue, prompt);
+    // The version the writer would give it, so the text is the file's.
+    map->SetVersion(NumberText::LeadingInt16(QStringView(catalogue.Version()).mid(3)));
     map->ChangeSize(plan.width, plan.height);
     for (const CityPlan::Placed& b : plan.blocks)
         map->AddBlock(int16_t(b.x), int16_t(b.y), int16_t(b.type));
