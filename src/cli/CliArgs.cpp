@@ -29,6 +29,18 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
             takeValue(i, args.mapDir);
         } else if (!onlyOperands && a == QLatin1String("--scale")) {
             takeValue(i, args.scale);
+        } else if (!onlyOperands && a == QLatin1String("--size")) {
+            takeValue(i, args.size);
+        } else if (!onlyOperands && a == QLatin1String("--height")) {
+            takeValue(i, args.height);
+        } else if (!onlyOperands && a == QLatin1String("--players")) {
+            takeValue(i, args.players);
+        } else if (!onlyOperands && a == QLatin1String("--seed")) {
+            takeValue(i, args.seed);
+        } else if (!onlyOperands && a == QLatin1String("--symmetry")) {
+            takeValue(i, args.symmetry);
+        } else if (!onlyOperands && a == QLatin1String("--print-seed")) {
+            args.printSeed = true;
         } else if (!onlyOperands && a.startsWith(QLatin1String("--"))) {
             args.error = QStringLiteral("unknown option %1").arg(a);
         } else if (args.command.isEmpty()) {

@@ -11,6 +11,12 @@ struct CliArgs {
     QString dataDir;  // --data-dir DIR; empty: the program's own DATA folder
     QString mapDir;   // --map-dir DIR
     QString scale;    // --scale full|half|quarter
+    QString size;      // --size N (generate: the map's side; thumbnail: the picture's)
+    QString height;    // --height M
+    QString players;   // --players P
+    QString seed;      // --seed S
+    QString symmetry;  // --symmetry NAME
+    bool printSeed = false;  // --print-seed
     bool json = false;
     bool marked = false;  // --marked: render draws the check's problems
     bool help = false;

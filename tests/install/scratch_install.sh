@@ -23,6 +23,7 @@ for f in bin/RU_Ridudo bin/ridudo-cli \
          share/ru-ridudo/Maps/Sample.sce \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/man/man1/ridudo-cli.1.gz \
+         share/thumbnailers/$id.thumbnailer \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/64x64/apps/$id.png \
          share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/icons/hicolor/scalable/apps/$id.svg; do
