@@ -22,19 +22,23 @@ void BM_PlanCity(benchmark::State& state) {
         CityPlan plan;
         QString refusal;
         const int side = int(state.range(0));
-        benchmark::DoNotOptimize(
-            generator.Plan({side, side, int(state.range(1)), seed++, CitySymmetry::Auto}, plan, refusal));
+        benchmark::DoNotOptimize(generator.Plan(
+            {side, side, int(state.range(1)), seed++, CitySymmetry::Auto}, plan, refusal));
     }
 }
-BENCHMARK(BM_PlanCity)->Args({200, 16})->Args({200, 8})->Args({128, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanCity)
+    ->Args({200, 16})
+    ->Args({200, 8})
+    ->Args({128, 4})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GenerateCity(benchmark::State& state) {
     SilentPrompt prompt;
     uint64_t seed = 1;
     for (auto _ : state) {
         QString refusal;
-        auto map = GenerateCity(QSize(200, 200), 16, seed++, CitySymmetry::Auto, Catalogue(), prompt,
-                                refusal);
+        auto map = GenerateCity(QSize(200, 200), 16, seed++, CitySymmetry::Auto, Catalogue(),
+                                prompt, refusal);
         benchmark::DoNotOptimize(map.get());
     }
 }

@@ -71,15 +71,15 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
     std::unique_ptr<BlockInfo> catalogue;
     try {
-        catalogue = std::make_unique<BlockInfo>(BlockInfo::Load(
-            args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir));
+        catalogue = std::make_unique<BlockInfo>(
+            BlockInfo::Load(args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir));
     } catch (const CatalogueError& e) {
         err << "ridudo-cli: " << e.Message() << '\n';
         return kUsage;
     }
     QString refusal;
-    auto map = GenerateCity(QSize(width, height), players, seed, symmetry, *catalogue, prompt,
-                            refusal);
+    auto map =
+        GenerateCity(QSize(width, height), players, seed, symmetry, *catalogue, prompt, refusal);
     if (!map) {
         err << "ridudo-cli: " << refusal << '\n';
         return kFailed;

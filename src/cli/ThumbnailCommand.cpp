@@ -20,10 +20,9 @@ constexpr int kUsage = 2;
 
 // The owners' colours of the unit marks: neutral grey, then one a player.
 QColor OwnerColour(int owner) {
-    static const std::array<QRgb, 8> colours{qRgb(230, 40, 40),  qRgb(40, 90, 230),
-                                             qRgb(250, 200, 20), qRgb(20, 170, 60),
-                                             qRgb(200, 60, 220), qRgb(250, 130, 20),
-                                             qRgb(20, 200, 210), qRgb(250, 250, 250)};
+    static const std::array<QRgb, 8> colours{
+        qRgb(230, 40, 40),  qRgb(40, 90, 230),  qRgb(250, 200, 20), qRgb(20, 170, 60),
+        qRgb(200, 60, 220), qRgb(250, 130, 20), qRgb(20, 200, 210), qRgb(250, 250, 250)};
     if (owner <= 0) return QColor(128, 128, 128);
     return QColor(colours[size_t(owner - 1) % colours.size()]);
 }

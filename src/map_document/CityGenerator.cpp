@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 
 #include "BlockInfo.h"
 #include "GridTransform.h"
@@ -145,7 +145,8 @@ public:
                 continue;
             }
             for (const Type& o : types) {
-                if (o.district == t.district && o.uw == t.uh && o.uh == t.uw && o.sites == t.sites) {
+                if (o.district == t.district && o.uw == t.uh && o.uh == t.uw &&
+                    o.sites == t.sites) {
                     t.twin = o.type;
                     break;
                 }
@@ -236,8 +237,9 @@ Approach Choose(const CitySettings& s, QString& refusal) {
     }
     const int order = Order(asked);
     if (s.players % order != 0) {
-        refusal = QStringLiteral("With the symmetry %1 the players come in groups of %2: choose "
-                                 "%3 players, or the symmetry none.")
+        refusal = QStringLiteral(
+                      "With the symmetry %1 the players come in groups of %2: choose "
+                      "%3 players, or the symmetry none.")
                       .arg(Name(asked))
                       .arg(order)
                       .arg(order == 2 ? QStringLiteral("an even number of")
@@ -255,7 +257,8 @@ Approach Choose(const CitySettings& s, QString& refusal) {
         for (CitySymmetry bigger : Containing(asked)) {
             if (Order(bigger) != s.players || (NeedsSquare(bigger) && !Square(s))) continue;
             // Auto prefers turning a square map to mirroring it.
-            if (s.symmetry == CitySymmetry::Auto && bigger == CitySymmetry::XY && Square(s)) continue;
+            if (s.symmetry == CitySymmetry::Auto && bigger == CitySymmetry::XY && Square(s))
+                continue;
             a.symmetry = bigger;
             a.exact = true;
             return a;
@@ -303,8 +306,9 @@ bool ExactLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* rando
                 const GridRect c = g.Apply(CellOf(start), s.width, s.height);
                 const GridRect apart{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
                 for (size_t i = 0; i < l.hqUnits.size() && ok; ++i) {
-                    ok = !apart.Overlaps(l.hqUnits[i]) &&
-                         Distance2(QPoint(c.x, c.y), l.starts[i]) >= Square(CityGenerator::kMinSpacing);
+                    ok =
+                        !apart.Overlaps(l.hqUnits[i]) && Distance2(QPoint(c.x, c.y), l.starts[i]) >=
+                                                             Square(CityGenerator::kMinSpacing);
                 }
                 if (!ok) break;
                 l.hqUnits.push_back(r);
@@ -312,7 +316,8 @@ bool ExactLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* rando
             }
             if (!ok) continue;
             // Away from the downtown and from the edge where there is room.
-            const int64_t q = RadiusPermille(start.x() * 2 + 1, start.y() * 2 + 1, s.width, s.height);
+            const int64_t q =
+                RadiusPermille(start.x() * 2 + 1, start.y() * 2 + 1, s.width, s.height);
             if (!random) {
                 out = l;
                 return true;
@@ -346,7 +351,8 @@ struct Lattice {
 // block's corner + 3 or + 4) at least kFairRadius from each edge.
 int AxisStart(int side, int k, int g, bool centred) {
     const int lo = 16;  // corner + 3 - 16 >= 0, rounded up to a unit
-    const int hi = (side - 5 - CityGenerator::kFairRadius) / kUnit * kUnit;  // corner + 4 + 16 <= side - 1
+    const int hi =
+        (side - 5 - CityGenerator::kFairRadius) / kUnit * kUnit;  // corner + 4 + 16 <= side - 1
     const int span = (k - 1) * g;
     if (span > hi - lo) return -1;
     const int twice = side - 8 - span;  // twice the centred corner
@@ -424,7 +430,8 @@ std::vector<int> SymmetricRuns(const Lattice& l, const CitySettings& s,
         std::vector<int> add;
         if (!orbit(i, add) || !orbit((i + 1) % n, add)) continue;
         bool clash = false;
-        for (int j : add) clash = clash || std::find(chosen.begin(), chosen.end(), j) != chosen.end();
+        for (int j : add)
+            clash = clash || std::find(chosen.begin(), chosen.end(), j) != chosen.end();
         if (clash || int(chosen.size() + add.size()) > s.players) continue;
         chosen.insert(chosen.end(), add.begin(), add.end());
     }
@@ -513,8 +520,9 @@ bool Feasible(const CitySettings& s) {
 
 // Why the players do not fit, and what would.
 QString NoRoom(const CitySettings& s) {
-    QString text = QStringLiteral("%1 players do not fit on a %2 x %3 map with room between "
-                                  "their headquarters")
+    QString text = QStringLiteral(
+                       "%1 players do not fit on a %2 x %3 map with room between "
+                       "their headquarters")
                        .arg(s.players)
                        .arg(s.width)
                        .arg(s.height);
@@ -657,7 +665,8 @@ void Town::DrawDistricts(uint64_t seed) {
     // within 4 cells of the centre, two or three a side.
     for (int uy = 0; uy < mH; ++uy) {
         for (int ux = 0; ux < mW; ++ux) {
-            const bool nearX = ux * kUnit < mS.width / 2 + 4 && ux * kUnit + kUnit > mS.width / 2 - 4;
+            const bool nearX =
+                ux * kUnit < mS.width / 2 + 4 && ux * kUnit + kUnit > mS.width / 2 - 4;
             const bool nearY =
                 uy * kUnit < mS.height / 2 + 4 && uy * kUnit + kUnit > mS.height / 2 - 4;
             if (nearX && nearY) mZone[At(ux, uy)] = kCenter;
@@ -723,8 +732,8 @@ bool Town::JoinNeighbours() {
             if (!Thin(ux, uy, true) && !Thin(ux, uy, false)) continue;
             const int d = ZoneAt(ux, uy);
             std::array<int, 5> votes{};
-            for (const QPoint& p : {QPoint(ux - 1, uy), QPoint(ux + 1, uy), QPoint(ux, uy - 1),
-                                    QPoint(ux, uy + 1)}) {
+            for (const QPoint& p :
+                 {QPoint(ux - 1, uy), QPoint(ux + 1, uy), QPoint(ux, uy - 1), QPoint(ux, uy + 1)}) {
                 if (p.x() >= 0 && p.y() >= 0 && p.x() < mW && p.y() < mH)
                     ++votes[size_t(ZoneAt(p.x(), p.y()))];
             }
@@ -750,7 +759,8 @@ bool Town::GrowThin() {
                 if (!Thin(ux, uy, across)) continue;
                 const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
                 for (const QPoint n : {QPoint(ux, uy) + step, QPoint(ux, uy) - step}) {
-                    if (n.x() < 0 || n.y() < 0 || n.x() >= mW || n.y() >= mH || mLocked[At(n.x(), n.y())])
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= mW || n.y() >= mH ||
+                        mLocked[At(n.x(), n.y())])
                         continue;
                     SetOrbit(n.x(), n.y(), ZoneAt(ux, uy));
                     grew = true;
@@ -779,8 +789,8 @@ void Town::ScatterLots(uint64_t seed) {
         for (int ux = 0; ux < mW; ++ux) {
             if (mLocked[At(ux, uy)] || ZoneAt(ux, uy) != kSlum) continue;
             bool inside = true;
-            for (const QPoint& p : {QPoint(ux - 1, uy), QPoint(ux + 1, uy), QPoint(ux, uy - 1),
-                                    QPoint(ux, uy + 1)}) {
+            for (const QPoint& p :
+                 {QPoint(ux - 1, uy), QPoint(ux + 1, uy), QPoint(ux, uy - 1), QPoint(ux, uy + 1)}) {
                 inside = inside && p.x() >= 0 && p.y() >= 0 && p.x() < mW && p.y() < mH &&
                          ZoneAt(p.x(), p.y()) == kSlum && !mPlain[At(p.x(), p.y())];
             }
@@ -796,7 +806,8 @@ bool Town::Fits(const GridRect& r, int zone, bool sites) const {
     if (r.x < 0 || r.y < 0 || r.x + r.w > mW || r.y + r.h > mH) return false;
     for (int y = r.y; y < r.y + r.h; ++y) {
         for (int x = r.x; x < r.x + r.w; ++x) {
-            if (mUsed[At(x, y)] || ZoneAt(x, y) != zone || (sites && mPlain[At(x, y)])) return false;
+            if (mUsed[At(x, y)] || ZoneAt(x, y) != zone || (sites && mPlain[At(x, y)]))
+                return false;
         }
     }
     return true;
@@ -907,14 +918,16 @@ bool CityGenerator::Plan(const CitySettings& s, CityPlan& plan, QString& refusal
     refusal.clear();
     auto sideOk = [](int n) { return n >= kMinSide && n <= kMaxSide && n % kUnit == 0; };
     if (!sideOk(s.width) || !sideOk(s.height)) {
-        refusal = QStringLiteral("A map's sides run from 32 to 200 cells in steps of 4; %1 x %2 is "
-                                 "not such a size.")
+        refusal = QStringLiteral(
+                      "A map's sides run from 32 to 200 cells in steps of 4; %1 x %2 is "
+                      "not such a size.")
                       .arg(s.width)
                       .arg(s.height);
         return false;
     }
     if (s.players < kMinPlayers || s.players > kMaxPlayers) {
-        refusal = QStringLiteral("A city has 2 to 16 players; %1 is not among them.").arg(s.players);
+        refusal =
+            QStringLiteral("A city has 2 to 16 players; %1 is not among them.").arg(s.players);
         return false;
     }
     const Catalogue& cat = *mCatalogue;
@@ -953,9 +966,8 @@ bool CityGenerator::Plan(const CitySettings& s, CityPlan& plan, QString& refusal
     return true;
 }
 
-std::unique_ptr<VX_Map> GenerateCity(QSize size, int players, uint64_t seed,
-                                     CitySymmetry symmetry, const BlockInfo& catalogue,
-                                     Prompt& prompt, QString& refusal) {
+std::unique_ptr<VX_Map> GenerateCity(QSize size, int players, uint64_t seed, CitySymmetry symmetry,
+                                     const BlockInfo& catalogue, Prompt& prompt, QString& refusal) {
     CityPlan plan;
     const CitySettings settings{size.width(), size.height(), players, seed, symmetry};
     if (!CityGenerator(catalogue).Plan(settings, plan, refusal)) return nullptr;

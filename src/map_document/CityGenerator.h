@@ -36,7 +36,7 @@ struct CityPlan {
     std::vector<Placed> blocks;
     std::vector<QPoint> starts;
     CitySymmetry symmetry = CitySymmetry::None;  // the one used
-    bool exact = false;  // every player's part of the city is the same
+    bool exact = false;                          // every player's part of the city is the same
 };
 
 // Plans a city from the block catalogue: the center district at the middle,
@@ -76,6 +76,5 @@ private:
 // A new map of the given size holding the generated city: it passes the map
 // check, has nothing to undo and counts as changed (it is in no file yet).
 // Null with the reason in refusal when the city cannot be made.
-std::unique_ptr<VX_Map> GenerateCity(QSize size, int players, uint64_t seed,
-                                     CitySymmetry symmetry, const BlockInfo& catalogue,
-                                     Prompt& prompt, QString& refusal);
+std::unique_ptr<VX_Map> GenerateCity(QSize size, int players, uint64_t seed, CitySymmetry symmetry,
+                                     const BlockInfo& catalogue, Prompt& prompt, QString& refusal);

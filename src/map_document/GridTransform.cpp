@@ -51,8 +51,8 @@ std::vector<GridTransform> GridTransform::Group(CitySymmetry symmetry) {
             kinds = {K::Identity, K::Turn90, K::Turn180, K::Turn270};
             break;
         case CitySymmetry::Full:
-            kinds = {K::Identity, K::Turn90,       K::Turn180,  K::Turn270,
-                     K::MirrorX,  K::AntiDiagonal, K::MirrorY,  K::Diagonal};
+            kinds = {K::Identity, K::Turn90,       K::Turn180, K::Turn270,
+                     K::MirrorX,  K::AntiDiagonal, K::MirrorY, K::Diagonal};
             break;
     }
     std::vector<GridTransform> group;

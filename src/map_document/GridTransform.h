@@ -21,7 +21,16 @@ struct GridRect {
 // only on square grids). Integer arithmetic only, so the images are exact.
 class GridTransform {
 public:
-    enum class Kind { Identity, MirrorX, MirrorY, Turn180, Turn90, Turn270, Diagonal, AntiDiagonal };
+    enum class Kind {
+        Identity,
+        MirrorX,
+        MirrorY,
+        Turn180,
+        Turn90,
+        Turn270,
+        Diagonal,
+        AntiDiagonal
+    };
 
     explicit GridTransform(Kind kind = Kind::Identity) : mKind(kind) {}
 

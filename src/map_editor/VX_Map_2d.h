@@ -51,6 +51,9 @@ public:
     // empty square map named "(untitled)".
     VX_Map::ReadResult ReadMapFromFile(const QString& FileName);
     void CreateNewMap(int nSize);
+    // Takes a map built elsewhere (a generated city) as a new, unsaved map:
+    // named as a new map, nothing to undo.
+    void CreateGeneratedMap(std::unique_ptr<VX_Map> map);
 
     VX_Map* Map() const { return mMap.get(); }
     int16_t CurX() const { return mCurX; }
@@ -112,6 +115,7 @@ protected:
 
 private:
     void EnsureDocument();
+    void AttachDocument(std::unique_ptr<VX_Map> map);
     void ConnectMenus();
     void UpdateStatus();
     void UpdateUndoMenus();

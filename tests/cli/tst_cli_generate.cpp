@@ -47,8 +47,8 @@ private slots:
     void initTestCase() { QVERIFY(mDir.isValid()); }
 
     void sameSeedSameFile() {
-        const Result r = Run({"generate", Path("a.map"), "--size", "48", "--players", "2", "--seed",
-                              "20261214"});
+        const Result r = Run(
+            {"generate", Path("a.map"), "--size", "48", "--players", "2", "--seed", "20261214"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.isEmpty());  // a given seed is not printed
         QCOMPARE(Bytes(Path("a.map")),
@@ -74,14 +74,17 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
-        QTest::newRow("no room") << QStringList{"--size", "32", "--players", "16", "--seed", "1"} << 1
-                                 << "16 players need at least";
-        QTest::newRow("not square") << QStringList{"--size", "64", "--height", "96", "--players", "2"}
-                                    << 2 << "square maps only";
-        QTest::newRow("symmetry") << QStringList{"--size", "64", "--players", "2", "--symmetry", "z"}
+        QTest::newRow("no room") << QStringList{"--size", "32", "--players", "16", "--seed", "1"}
+                                 << 1 << "16 players need at least";
+        QTest::newRow("not square")
+            << QStringList{"--size", "64", "--height", "96", "--players", "2"} << 2
+            << "square maps only";
+        QTest::newRow("symmetry") << QStringList{"--size", "64",         "--players",
+                                                 "2",      "--symmetry", "z"}
                                   << 2 << "--symmetry takes";
-        QTest::newRow("odd mirror") << QStringList{"--size", "64", "--players", "3", "--symmetry", "x"}
-                                    << 1 << "an even number of";
+        QTest::newRow("odd mirror")
+            << QStringList{"--size", "64", "--players", "3", "--symmetry", "x"} << 1
+            << "an even number of";
         QTest::newRow("seed") << QStringList{"--size", "64", "--players", "2", "--seed", "-4"} << 2
                               << "--seed takes";
         QTest::newRow("no players") << QStringList{"--size", "64"} << 2 << "usage: generate";
@@ -111,8 +114,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, size);
         const QString out = Path(input + QStringLiteral(".png"));
-        const Result r = Run({"thumbnail", QStringLiteral(RIDUDO_MAPS_DIR "/") + input, out, "--size",
-                              QString::number(size)});
+        const Result r = Run({"thumbnail", QStringLiteral(RIDUDO_MAPS_DIR "/") + input, out,
+                              "--size", QString::number(size)});
         QCOMPARE(r.status, 0);
         QImage image;
         QVERIFY(image.load(out, "PNG"));
@@ -122,14 +125,18 @@ private slots:
 
     void scenarioUnitsAreMarked() {
         // The scenario's thumbnail is its map's with marks on top.
-        QVERIFY(Run({"thumbnail", RIDUDO_MAPS_DIR "/Sample.sce", Path("s.png"), "--size", "128"}).status == 0);
-        QVERIFY(Run({"thumbnail", RIDUDO_MAPS_DIR "/NewEqualFour.map", Path("m.png"), "--size", "128"}).status == 0);
+        QVERIFY(Run({"thumbnail", RIDUDO_MAPS_DIR "/Sample.sce", Path("s.png"), "--size", "128"})
+                    .status == 0);
+        QVERIFY(
+            Run({"thumbnail", RIDUDO_MAPS_DIR "/NewEqualFour.map", Path("m.png"), "--size", "128"})
+                .status == 0);
         QImage scenario(Path("s.png"));
         QImage map(Path("m.png"));
         QCOMPARE(scenario.size(), map.size());
         int differing = 0;
         for (int y = 0; y < map.height(); ++y)
-            for (int x = 0; x < map.width(); ++x) differing += scenario.pixel(x, y) != map.pixel(x, y);
+            for (int x = 0; x < map.width(); ++x)
+                differing += scenario.pixel(x, y) != map.pixel(x, y);
         QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
     }
 

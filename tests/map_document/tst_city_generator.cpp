@@ -95,16 +95,23 @@ std::pair<double, double> SpreadAndMean(const std::vector<PlayerView>& views, F 
 // An empty text when the city is fair: spreads 0 for exact symmetry, else the
 // nearest opponent within 10 % and each district within 15 % of its mean.
 QString Unfairness(const std::vector<PlayerView>& views, bool exact) {
-    const auto [nearSpread, nearMean] = SpreadAndMean(views, [](const PlayerView& v) { return v.nearest; });
+    const auto [nearSpread, nearMean] =
+        SpreadAndMean(views, [](const PlayerView& v) { return v.nearest; });
     if (exact ? nearSpread != 0 : nearSpread > 0.10 * nearMean)
-        return QStringLiteral("nearest opponent spread %1 of mean %2").arg(nearSpread).arg(nearMean);
+        return QStringLiteral("nearest opponent spread %1 of mean %2")
+            .arg(nearSpread)
+            .arg(nearMean);
     for (int d = 0; d <= 3; ++d) {
         const auto [spread, mean] =
             SpreadAndMean(views, [d](const PlayerView& v) { return v.district[size_t(d)]; });
         if (exact ? spread != 0 : spread > 0.15 * mean)
-            return QStringLiteral("class %1 cells spread %2 of mean %3").arg(d).arg(spread).arg(mean);
+            return QStringLiteral("class %1 cells spread %2 of mean %3")
+                .arg(d)
+                .arg(spread)
+                .arg(mean);
     }
-    const auto [siteSpread, siteMean] = SpreadAndMean(views, [](const PlayerView& v) { return v.sites; });
+    const auto [siteSpread, siteMean] =
+        SpreadAndMean(views, [](const PlayerView& v) { return v.sites; });
     if (exact ? siteSpread != 0 : siteSpread > 0.15 * siteMean)
         return QStringLiteral("sites spread %1 of mean %2").arg(siteSpread).arg(siteMean);
     return QString();
@@ -140,14 +147,16 @@ QString NotACity(const VX_Map& map, const Cells& c) {
             if (d == 0) continue;
             const bool thinX = !same(x - 4, y, d) && !same(x + 4, y, d);
             const bool thinY = !same(x, y - 4, d) && !same(x, y + 4, d);
-            if (thinX || thinY) return QStringLiteral("district %1 one block wide at %2,%3").arg(d).arg(x).arg(y);
+            if (thinX || thinY)
+                return QStringLiteral("district %1 one block wide at %2,%3").arg(d).arg(x).arg(y);
         }
     std::vector<QPoint> starts;
     map.StartPointList().ForEach([&](const Start_Point& s) { starts.emplace_back(s.X, s.Y); });
     for (size_t i = 0; i < starts.size(); ++i)
         for (size_t j = 0; j < i; ++j) {
             const QPoint d = starts[i] - starts[j];
-            if (d.x() * d.x() + d.y() * d.y() < CityGenerator::kMinSpacing * CityGenerator::kMinSpacing)
+            if (d.x() * d.x() + d.y() * d.y() <
+                CityGenerator::kMinSpacing * CityGenerator::kMinSpacing)
                 return QStringLiteral("start points %1 and %2 side by side").arg(i + 1).arg(j + 1);
         }
     return QString();
@@ -182,7 +191,8 @@ void TestCityGenerator::sweep_data() {
     for (quint64 seed = 1; seed <= RIDUDO_CITY_SEEDS; ++seed)
         for (int side : {32, 64, 100, 128, 200})
             for (int players = 2; players <= 16; ++players)
-                QTest::addRow("%d-%dp-s%llu", side, players, seed) << side << players << seed * 7919;
+                QTest::addRow("%d-%dp-s%llu", side, players, seed)
+                    << side << players << seed * 7919;
 }
 
 void TestCityGenerator::sweep() {
@@ -191,7 +201,8 @@ void TestCityGenerator::sweep() {
     QFETCH(quint64, seed);
     ScriptedPrompt prompt;
     QString refusal;
-    auto map = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue, prompt, refusal);
+    auto map = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
+                            prompt, refusal);
     if (!map) {
         // Only what cannot fit is refused, and the refusal says what would.
         QVERIFY2(side * side < 160 * 160 || players > 12, qPrintable(refusal));
@@ -211,7 +222,8 @@ void TestCityGenerator::sweep() {
     CityGenerator(mCatalogue).Plan({side, side, players, seed, CitySymmetry::Auto}, plan, unused);
     const QString fair = Unfairness(Views(*map, cells), plan.exact);
     QVERIFY2(fair.isEmpty(), qPrintable(fair));
-    auto again = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue, prompt, refusal);
+    auto again = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
+                              prompt, refusal);
     QCOMPARE(again->FileText(), map->FileText());
 }
 
@@ -221,16 +233,26 @@ void TestCityGenerator::exactSymmetry_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<QString>("symmetry");
     QTest::addColumn<QString>("used");
-    QTest::newRow("2 auto") << 64 << 64 << 2 << "auto" << "turn2";
-    QTest::newRow("2 x") << 100 << 100 << 2 << "x" << "x";
-    QTest::newRow("2 y") << 96 << 96 << 2 << "y" << "y";
-    QTest::newRow("4 auto") << 128 << 128 << 4 << "auto" << "turn4";
-    QTest::newRow("4 xy") << 100 << 100 << 4 << "xy" << "xy";
-    QTest::newRow("4 x grows to xy") << 128 << 128 << 4 << "x" << "xy";
-    QTest::newRow("8 auto") << 128 << 128 << 8 << "auto" << "xy+turn4";
-    QTest::newRow("8 turn4 grows") << 200 << 200 << 8 << "turn4" << "xy+turn4";
-    QTest::newRow("2 on a wide map") << 128 << 64 << 2 << "auto" << "turn2";
-    QTest::newRow("4 on a wide map") << 160 << 96 << 4 << "auto" << "xy";
+    QTest::newRow("2 auto") << 64 << 64 << 2 << "auto"
+                            << "turn2";
+    QTest::newRow("2 x") << 100 << 100 << 2 << "x"
+                         << "x";
+    QTest::newRow("2 y") << 96 << 96 << 2 << "y"
+                         << "y";
+    QTest::newRow("4 auto") << 128 << 128 << 4 << "auto"
+                            << "turn4";
+    QTest::newRow("4 xy") << 100 << 100 << 4 << "xy"
+                          << "xy";
+    QTest::newRow("4 x grows to xy") << 128 << 128 << 4 << "x"
+                                     << "xy";
+    QTest::newRow("8 auto") << 128 << 128 << 8 << "auto"
+                            << "xy+turn4";
+    QTest::newRow("8 turn4 grows") << 200 << 200 << 8 << "turn4"
+                                   << "xy+turn4";
+    QTest::newRow("2 on a wide map") << 128 << 64 << 2 << "auto"
+                                     << "turn2";
+    QTest::newRow("4 on a wide map") << 160 << 96 << 4 << "auto"
+                                     << "xy";
 }
 
 void TestCityGenerator::exactSymmetry() {
@@ -272,16 +294,26 @@ void TestCityGenerator::refusals_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<QString>("symmetry");
     QTest::addColumn<QString>("says");
-    QTest::newRow("16 on 32") << 32 << 32 << 16 << "auto" << "16 players need at least";
-    QTest::newRow("and what fits") << 32 << 32 << 16 << "auto" << "32 x 32 holds 2 or 4 players";
-    QTest::newRow("counts that fit") << 64 << 64 << 3 << "auto" << "64 x 64 holds 2, 4 or 8 players";
-    QTest::newRow("side off the steps") << 98 << 98 << 4 << "auto" << "steps of 4";
-    QTest::newRow("too small") << 28 << 28 << 2 << "auto" << "from 32 to 200";
-    QTest::newRow("one player") << 64 << 64 << 1 << "auto" << "2 to 16 players";
-    QTest::newRow("seventeen") << 200 << 200 << 17 << "auto" << "2 to 16 players";
-    QTest::newRow("quarter turns") << 128 << 64 << 4 << "turn4" << "needs a square map";
-    QTest::newRow("odd mirror") << 128 << 128 << 5 << "x" << "an even number of";
-    QTest::newRow("xy fours") << 128 << 128 << 6 << "xy" << "a multiple of 4";
+    QTest::newRow("16 on 32") << 32 << 32 << 16 << "auto"
+                              << "16 players need at least";
+    QTest::newRow("and what fits") << 32 << 32 << 16 << "auto"
+                                   << "32 x 32 holds 2 or 4 players";
+    QTest::newRow("counts that fit") << 64 << 64 << 3 << "auto"
+                                     << "64 x 64 holds 2, 4 or 8 players";
+    QTest::newRow("side off the steps") << 98 << 98 << 4 << "auto"
+                                        << "steps of 4";
+    QTest::newRow("too small") << 28 << 28 << 2 << "auto"
+                               << "from 32 to 200";
+    QTest::newRow("one player") << 64 << 64 << 1 << "auto"
+                                << "2 to 16 players";
+    QTest::newRow("seventeen") << 200 << 200 << 17 << "auto"
+                               << "2 to 16 players";
+    QTest::newRow("quarter turns") << 128 << 64 << 4 << "turn4"
+                                   << "needs a square map";
+    QTest::newRow("odd mirror") << 128 << 128 << 5 << "x"
+                                << "an even number of";
+    QTest::newRow("xy fours") << 128 << 128 << 6 << "xy"
+                              << "a multiple of 4";
 }
 
 void TestCityGenerator::refusals() {
@@ -304,7 +336,8 @@ void TestCityGenerator::golden() {
     // maker has written down: this file keeps it visible.
     ScriptedPrompt prompt;
     QString refusal;
-    auto map = GenerateCity(QSize(48, 48), 2, 20261214, CitySymmetry::Auto, mCatalogue, prompt, refusal);
+    auto map =
+        GenerateCity(QSize(48, 48), 2, 20261214, CitySymmetry::Auto, mCatalogue, prompt, refusal);
     QVERIFY(map);
     QFile golden(QStringLiteral(RIDUDO_FIXTURES "/map_document/city_48_2p_20261214.map"));
     QVERIFY(golden.open(QIODevice::ReadOnly));
@@ -315,12 +348,14 @@ void TestCityGenerator::parksAndLots() {
     ScriptedPrompt prompt;
     QString refusal;
     for (int side : {100, 200}) {
-        auto map = GenerateCity(QSize(side, side), 4, 3, CitySymmetry::Auto, mCatalogue, prompt, refusal);
+        auto map =
+            GenerateCity(QSize(side, side), 4, 3, CitySymmetry::Auto, mCatalogue, prompt, refusal);
         QVERIFY(map);
         std::map<int, int> types;
         map->BlockList().ForEach([&](const Block& b) { ++types[b.Block_Type]; });
         QVERIFY2(types[34] >= side / 20, "empty lots");
-        QVERIFY2(types[22] + types[13] >= side / 50, qPrintable(QString::number(types[22] + types[13])));
+        QVERIFY2(types[22] + types[13] >= side / 50,
+                 qPrintable(QString::number(types[22] + types[13])));
     }
 }
 
