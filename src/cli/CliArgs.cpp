@@ -29,6 +29,16 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
             takeValue(i, args.mapDir);
         } else if (!onlyOperands && a == QLatin1String("--scale")) {
             takeValue(i, args.scale);
+        } else if (!onlyOperands && a == QLatin1String("--mirror")) {
+            takeValue(i, args.mirror);
+        } else if (!onlyOperands && a == QLatin1String("--turn")) {
+            takeValue(i, args.turn);
+        } else if (!onlyOperands && a == QLatin1String("--symmetrize")) {
+            takeValue(i, args.symmetrize);
+        } else if (!onlyOperands && a == QLatin1String("--symmetry")) {
+            takeValue(i, args.symmetry);
+        } else if (!onlyOperands && a == QLatin1String("--radius")) {
+            takeValue(i, args.radius);
         } else if (!onlyOperands && a == QLatin1String("--size")) {
             takeValue(i, args.size);
         } else if (!onlyOperands && a == QLatin1String("--height")) {
@@ -37,8 +47,6 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
             takeValue(i, args.players);
         } else if (!onlyOperands && a == QLatin1String("--seed")) {
             takeValue(i, args.seed);
-        } else if (!onlyOperands && a == QLatin1String("--symmetry")) {
-            takeValue(i, args.symmetry);
         } else if (!onlyOperands && a == QLatin1String("--print-seed")) {
             args.printSeed = true;
         } else if (!onlyOperands && a.startsWith(QLatin1String("--"))) {

@@ -8,14 +8,18 @@
 struct CliArgs {
     QString command;
     QStringList operands;
-    QString dataDir;  // --data-dir DIR; empty: the program's own DATA folder
-    QString mapDir;   // --map-dir DIR
-    QString scale;    // --scale full|half|quarter
+    QString dataDir;     // --data-dir DIR; empty: the program's own DATA folder
+    QString mapDir;      // --map-dir DIR
+    QString scale;       // --scale full|half|quarter
+    QString mirror;      // --mirror x|y
+    QString turn;        // --turn 90|180|270
+    QString symmetrize;  // --symmetrize x|y|xy|turn2|turn4
+    QString symmetry;    // --symmetry (fairness)
+    QString radius;      // --radius R (fairness)
     QString size;      // --size N (generate: the map's side; thumbnail: the picture's)
     QString height;    // --height M
     QString players;   // --players P
     QString seed;      // --seed S
-    QString symmetry;  // --symmetry NAME
     bool printSeed = false;  // --print-seed
     bool json = false;
     bool marked = false;  // --marked: render draws the check's problems

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 #include "AppInfo.h"
+#include "FairnessReport.h"
 #include "JsonWriter.h"
 #include "MapCheckPass.h"
 #include "MapPicture.h"
@@ -277,6 +279,177 @@ int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
     json.Int(map->Y_Size());
     json.EndObject();
     json.Finish();
+    return kOk;
+}
+
+namespace {
+
+// The one transform the options ask for; "" with the reason when they ask
+// for none, several or an unknown one.
+struct TransformChoice {
+    std::optional<CellTransform> transform;
+    std::optional<MapSymmetry> symmetry;
+    QString error;
+};
+
+TransformChoice ChooseTransform(const CliArgs& args) {
+    TransformChoice choice;
+    const int given = !args.mirror.isEmpty() + !args.turn.isEmpty() + !args.symmetrize.isEmpty();
+    if (given != 1) {
+        choice.error = QStringLiteral("transform takes one of --mirror, --turn and --symmetrize");
+        return choice;
+    }
+    using K = CellTransform::Kind;
+    if (args.mirror == QLatin1String("x")) {
+        choice.transform = K::MirrorLeftRight;
+    } else if (args.mirror == QLatin1String("y")) {
+        choice.transform = K::MirrorTopBottom;
+    } else if (args.turn == QLatin1String("90")) {
+        choice.transform = K::Turn90;
+    } else if (args.turn == QLatin1String("180")) {
+        choice.transform = K::Turn180;
+    } else if (args.turn == QLatin1String("270")) {
+        choice.transform = K::Turn270;
+    } else if (!args.symmetrize.isEmpty()) {
+        choice.symmetry = MapSymmetry::FromName(args.symmetrize);
+        if (!choice.symmetry) {
+            choice.error = QStringLiteral("--symmetrize takes %1")
+                               .arg(MapSymmetry::Names().join(QLatin1String(", ")));
+        }
+    } else if (!args.mirror.isEmpty()) {
+        choice.error = QStringLiteral("--mirror takes x or y");
+    } else {
+        choice.error = QStringLiteral("--turn takes 90, 180 or 270");
+    }
+    return choice;
+}
+
+void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
+    auto district = [&](JsonWriter& json, const std::array<int, 3>& cells) {
+        json.BeginObject();
+        for (int d = 0; d < FairnessReport::kDistricts; ++d) {
+            json.Key(QLatin1StringView(d == 0 ? "C" : d == 1 ? "M" : "S"));
+            json.Int(cells[static_cast<size_t>(FairnessReport::kDistricts - 1 - d)]);
+        }
+        json.EndObject();
+    };
+    auto tenths = [](JsonWriter& json, int value) {
+        if (value < 0) {
+            json.Null();
+        } else {
+            json.Double(value / 10.0);
+        }
+    };
+    // Keys sorted, as the other JSON of this tool has them.
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key(QLatin1StringView("blocks"));
+    json.Int(report.Blocks());
+    json.Key(QLatin1StringView("matchedBlocks"));
+    json.Int(report.MatchedBlocks());
+    json.Key(QLatin1StringView("radius"));
+    json.Int(report.Radius());
+    json.Key(QLatin1StringView("spread"));
+    json.BeginObject();
+    json.Key(QLatin1StringView("centreDistance"));
+    tenths(json, report.Spreads().centreTenths);
+    json.Key(QLatin1StringView("districtCells"));
+    district(json, report.Spreads().districtCells);
+    json.Key(QLatin1StringView("nearestDistance"));
+    tenths(json, report.Spreads().nearestTenths);
+    json.Key(QLatin1StringView("sites"));
+    json.Int(report.Spreads().sites);
+    json.EndObject();
+    json.Key(QLatin1StringView("startPoints"));
+    json.BeginArray();
+    for (const FairnessReport::Row& r : report.Rows()) {
+        json.BeginObject();
+        json.Key(QLatin1StringView("centreDistance"));
+        tenths(json, r.centreTenths);
+        json.Key(QLatin1StringView("districtCells"));
+        district(json, r.districtCells);
+        json.Key(QLatin1StringView("nearestDistance"));
+        tenths(json, r.nearestTenths);
+        json.Key(QLatin1StringView("number"));
+        json.Int(r.number);
+        json.Key(QLatin1StringView("sites"));
+        json.Int(r.sites);
+        json.Key(QLatin1StringView("x"));
+        json.Int(r.x);
+        json.Key(QLatin1StringView("y"));
+        json.Int(r.y);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key(QLatin1StringView("symmetry"));
+    json.String(report.Symmetry().Name());
+    json.EndObject();
+    json.Finish();
+}
+
+}  // namespace
+
+int Transform(const CliArgs& args, QTextStream& out, QTextStream& err) {
+    if (!NeedOperands(args, 2, err)) return kUsage;
+    const TransformChoice choice = ChooseTransform(args);
+    if (!choice.error.isEmpty()) {
+        err << "ridudo-cli: " << choice.error << "; see ridudo-cli --help\n";
+        return kUsage;
+    }
+    StderrPrompt prompt(err);
+    bool wholeFile = false;
+    auto map = LoadMap(args, args.operands[0], prompt, err, &wholeFile);
+    if (!map) return kUsage;
+    if (!wholeFile) return kFailed;
+    const int before = map->NumStartPoints();
+    const MapEditResult result =
+        choice.symmetry ? map->Symmetrize(*choice.symmetry) : map->TransformMap(*choice.transform);
+    if (result.refused()) {
+        err << "ridudo-cli: " << result.reason << '\n';
+        return kFailed;
+    }
+    if (choice.symmetry) {
+        out << "Start points: " << map->NumStartPoints() << " (before: " << before << ")\n";
+    }
+    const VX_Map::CheckResult check = map->RunCheck();
+    if (!check.problems.isEmpty()) {
+        err << "ridudo-cli: the result does not pass the map check; nothing written:\n"
+            << PlainLines(check.report) << '\n';
+        return kFailed;
+    }
+    return map->SaveFile(args.operands[1]) ? kOk : kFailed;
+}
+
+int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
+    if (!NeedOperands(args, 1, err)) return kUsage;
+    int radius = FairnessReport::kDefaultRadius;
+    if (!args.radius.isEmpty()) {
+        bool ok = false;
+        radius = args.radius.toInt(&ok);
+        if (!ok || radius < 0 || radius > VX_Map::kMaxSide) {
+            err << "ridudo-cli: --radius takes a number of cells from 0 to " << VX_Map::kMaxSide
+                << '\n';
+            return kUsage;
+        }
+    }
+    std::optional<MapSymmetry> symmetry;
+    if (!args.symmetry.isEmpty()) {
+        symmetry = MapSymmetry::FromName(args.symmetry);
+        if (!symmetry) {
+            err << "ridudo-cli: --symmetry takes " << MapSymmetry::Names().join(QLatin1String(", "))
+                << '\n';
+            return kUsage;
+        }
+    }
+    StderrPrompt prompt(err);
+    auto map = LoadMap(args, args.operands[0], prompt, err);
+    if (!map) return kUsage;
+    const FairnessReport report(*map, radius, symmetry);
+    if (args.json) {
+        WriteFairnessJson(report, out);
+    } else {
+        out << report.Text();
+    }
     return kOk;
 }
 

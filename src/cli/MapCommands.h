@@ -13,5 +13,8 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err);
 int Render(const CliArgs& args, QTextStream& out, QTextStream& err);
 int Resave(const CliArgs& args, QTextStream& out, QTextStream& err);
 int Info(const CliArgs& args, QTextStream& out, QTextStream& err);
+// 1 also when the transformed map does not pass the check (nothing written).
+int Transform(const CliArgs& args, QTextStream& out, QTextStream& err);
+int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err);
 
 }  // namespace MapCommands

@@ -67,6 +67,30 @@ Commands:
   info MAP --json
       Prints the map as JSON: version, xSize, ySize, blocks ([x, y, type] in
       list order), startPoints ([x, y] in list order) and check (the report).
+  transform IN.map OUT.map --mirror x|y | --turn 90|180|270 | --symmetrize x|y|xy|turn2|turn4
+      Mirrors the whole map left-right (x) or top-bottom (y), turns it
+      clockwise (90 and 270 need a square map), or makes it symmetric:
+      --symmetrize copies the part the map maker built onto the rest, x the
+      left half across the vertical axis, y the top half across the
+      horizontal axis, xy the top-left quarter across both, turn2 the left
+      half turned by 180 degrees, turn4 the top-left quarter turned by 90,
+      180 and 270 degrees. Blocks become their catalogue twins. A block
+      centred on an axis stays one block, and a start point on it stays
+      single; a block crossing an axis off-centre is refused. Symmetrize
+      prints the number of start points the result has. The result is
+      written only when it passes the map check: exit 0; otherwise the reason
+      goes to standard error and the status is 1, nothing written.
+  fairness MAP [--radius R] [--symmetry S] [--json]
+      Prints for every start point its distance to the map's centre and to
+      the nearest other start point (in cells, to a tenth), the cells of each
+      district (S, M, C) and the headquarters sites within R cells (default
+      16), and under them the spread of each column (largest less smallest).
+      The first line gives the share of blocks whose counterpart stands where
+      symmetry S (x, y, xy, turn2 or turn4; default the one most blocks
+      follow) puts it. With --json: an object with the keys blocks,
+      matchedBlocks, radius, spread, startPoints (number, x, y,
+      centreDistance, nearestDistance, districtCells {C, M, S}, sites) and
+      symmetry.
   scenario SCE --json [--map-dir DIR]
       Prints the scenario as JSON, with its map read from DIR (default: the
       scenario file's folder).
@@ -111,6 +135,8 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (c == QLatin1String("info")) return MapCommands::Info(args, out, err);
     if (c == QLatin1String("generate")) return GenerateCommand::Run(args, out, err);
     if (c == QLatin1String("thumbnail")) return ThumbnailCommand::Run(args, out, err);
+    if (c == QLatin1String("transform")) return MapCommands::Transform(args, out, err);
+    if (c == QLatin1String("fairness")) return MapCommands::Fairness(args, out, err);
     if (c == QLatin1String("resave")) {
         if (args.operands.size() == 2 && IsScenario(args.operands[0])) {
             return ScenarioCommands::Resave(args.operands[0], args.operands[1], args.mapDir,

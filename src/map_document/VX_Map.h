@@ -4,15 +4,22 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "BlockInfo.h"
 #include "Blocks.h"
+#include "CellTransform.h"
 #include "CoverageIndex.h"
 #include "FileStamp.h"
+#include "JournalGroups.h"
+#include "MapEditResult.h"
 #include "MapProblem.h"
+#include "MapRegion.h"
+#include "MapSymmetry.h"
 #include "Prompt.h"
 #include "Start_Points.h"
 
+class BlockTwins;
 class PictureSurface;
 
 // One map: its size, blocks and start points, file name, version, the changed
@@ -120,6 +127,38 @@ public:
     bool FloodFill(int nBlockType);
     void ZapBlocks(int nBlockType);
 
+    // Regions and symmetry. Each command that changes the map is one step of
+    // the undo journal, captioned by its name ("Paste", "Mirror", "Turn Map",
+    // "Symmetrize"...); a refused command changes nothing and says why.
+    //
+    // Places a region with its box's top-left cell at (X, Y) when every block
+    // lies inside the map on free cells; otherwise names a cell in the way.
+    MapEditResult PasteRegion(const MapRegion& region, int X, int Y);
+    // Removes the blocks lying wholly inside the box and the start points on them.
+    MapEditResult DeleteRegion(const QRect& box);
+    // The same, captioned "Cut"; the region taken is handed back.
+    MapEditResult CutRegion(const QRect& box, MapRegion* taken = nullptr);
+    // Mirrors or turns the blocks lying wholly inside the box (and the start
+    // points on them) within the box; a turn by 90 or 270 degrees keeps the
+    // box's top-left cell and swaps its sides. Each block becomes its
+    // catalogue twin (BlockTwins); a type without one refuses, naming it.
+    MapEditResult TransformRegion(const QRect& box, CellTransform transform);
+    // Fills the free cells of the box with blocks of the type, row by row from
+    // the top-left as Flood Fill does, each block placed where it fits wholly
+    // inside the box on free cells.
+    MapEditResult FillRegion(const QRect& box, int BlockType);
+    // Mirrors or turns the whole map ("Mirror Map", "Turn Map"); turns by 90
+    // and 270 degrees need a square map. Start points keep their numbers.
+    MapEditResult TransformMap(CellTransform transform);
+    // What Symmetrize would do: the resulting blocks and start points and how
+    // many start points there will be, or why it cannot.
+    SymmetryPlan PlanSymmetrize(MapSymmetry symmetry) const;
+    // Copies the source part onto the rest; refused (changing nothing) unless
+    // the result passes the map check.
+    MapEditResult Symmetrize(MapSymmetry symmetry);
+    // The catalogue's twins of the map's block types.
+    const BlockTwins& Twins() const;
+
     // Drawing.
     void Draw2d(PictureSurface& pic, bool ShowStartNums) const;
     void DrawBlock(PictureSurface& ctl, double X, double Y, int Block_Type) const;
@@ -147,9 +186,20 @@ private:
     bool Overlaps(const Block& block, int x, int y, int w, int h) const;
     void PushUndo(const char* code, int X, int Y, int type);
     void ApplyRecord(QString& record, bool undo);
-    static QString RecordText(const QString& journal);
+    QString RecordText(const QString& journal) const;
     void ShrinkAxis(int limit, bool columns, bool& asked, bool& cancelled);
     void NotifyChanged();
+    // Carries out a group's steps forwards (do, redo) or backwards (undo).
+    void ApplySteps(const std::vector<JournalGroups::Step>& steps, bool forward);
+    // Carries out the steps and journals them as one record; Unchanged when
+    // there are none.
+    MapEditResult CommitGroup(const QString& caption, std::vector<JournalGroups::Step> steps);
+    // Steps that take the blocks lying wholly inside the box, and the start
+    // points on them, off the map (start points first, each list from its end).
+    std::vector<JournalGroups::Step> RegionRemoval(const QRect& box) const;
+    // Why the region cannot stand with its corner at (X, Y) once the blocks
+    // inside `vacated` are gone; empty when it can.
+    QString PlacementProblem(const MapRegion& region, int X, int Y, const QRect& vacated) const;
 
     QString mFileName;
     FileStamp mSavedStamp;
@@ -163,6 +213,8 @@ private:
     QString mRedoJournal;
     // Edits since the last read or save that the undo journal no longer holds.
     bool mJournalCut = false;
+    JournalGroups mGroups;
+    mutable std::shared_ptr<const BlockTwins> mTwins;
     ::BlockInfo mCatalogue;
     Prompt* mPrompt;
     CoverageIndex mIndex;

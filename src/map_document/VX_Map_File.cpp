@@ -215,6 +215,7 @@ bool VX_Map::SaveFile(const QString& sFile) {
         if (number == 0) {
             mUndoJournal.clear();
             mRedoJournal.clear();
+            mGroups.Clear();
             mJournalCut = false;
             mChanged = false;
         }
@@ -316,6 +317,7 @@ VX_Map::ReadResult VX_Map::ReadFile(const QString& FilePath) {
     } while (false);
     mUndoJournal.clear();
     mRedoJournal.clear();
+    mGroups.Clear();
     mJournalCut = false;
     mChanged = false;
     if (!isMap) {

@@ -34,6 +34,11 @@ Record ReadRecord(const QString& journal) {
     return r;
 }
 
+// A group's number, from its record's X and Y fields.
+int GroupId(const Record& r) {
+    return r.x * 1000 + r.y;
+}
+
 }  // namespace
 
 void VX_Map::PushUndo(const char* code, int X, int Y, int type) {
@@ -48,8 +53,10 @@ void VX_Map::PushUndo(const char* code, int X, int Y, int type) {
     }
     // Records pushed off the end can no longer be undone: from then on,
     // undoing everything left does not bring back the map as it was read.
-    if (mUndoJournal.size() > kKeep) mJournalCut = true;
+    const bool cut = mUndoJournal.size() > kKeep;
+    if (cut) mJournalCut = true;
     mUndoJournal = QLatin1String(code) + x + y + t + mUndoJournal.left(kKeep);
+    if (cut) mGroups.KeepOnly(mUndoJournal, mRedoJournal);
 }
 
 // Carries out one record on the lists directly: no checks, no journal records.
@@ -69,6 +76,13 @@ void VX_Map::ApplyRecord(QString& record, bool undo) {
         } else {
             mStartPoints.Remove(r.x, r.y);
         }
+    } else if (r.code == JournalGroups::Code()) {
+        const JournalGroups::Group* group = mGroups.Find(GroupId(r));
+        if (group != nullptr) {
+            ApplySteps(group->steps, !undo);
+        } else {
+            mPrompt->Beep();
+        }
     } else if (r.code == QLatin1String("CS")) {
         // The record always holds the size the map does not have: swap them.
         QString x = Field(mX_Size, 3);
@@ -86,8 +100,10 @@ void VX_Map::Undo() {
     MapChangeScope scope(*this);
     QString record = mUndoJournal.left(kRecord);
     ApplyRecord(record, true);
+    const bool cut = mRedoJournal.size() > kKeep;
     mRedoJournal = record + mRedoJournal.left(kKeep);
     mUndoJournal.remove(0, kRecord);
+    if (cut) mGroups.KeepOnly(mUndoJournal, mRedoJournal);
     // Unchanged only when back where the map was read or saved.
     mChanged = !mUndoJournal.isEmpty() || mJournalCut || (record.isEmpty() && mChanged);
 }
@@ -101,8 +117,12 @@ void VX_Map::Redo() {
     mChanged = true;
 }
 
-QString VX_Map::RecordText(const QString& journal) {
+QString VX_Map::RecordText(const QString& journal) const {
     Record r = ReadRecord(journal);
+    if (r.code == JournalGroups::Code()) {
+        const JournalGroups::Group* group = mGroups.Find(GroupId(r));
+        return group != nullptr ? group->caption : QString();
+    }
     const QString at = QString::number(r.x) + QLatin1Char(',') + QString::number(r.y);
     if (r.code == QLatin1String("AB")) return QStringLiteral("Block Add @") + at;
     if (r.code == QLatin1String("DB")) return QStringLiteral("Block Delete @") + at;

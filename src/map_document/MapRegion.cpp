@@ -1,0 +1,166 @@
+#include "MapRegion.h"
+
+#include <QStringList>
+
+#include "BlockTwins.h"
+#include "NumberText.h"
+#include "VX_Map.h"
+
+namespace {
+
+const QLatin1String kCrLf("\r\n");
+
+QString Field4(int value) {
+    return QString::number(value).rightJustified(4, QLatin1Char(' '));
+}
+
+bool StartsWithKeyword(const QString& line, QLatin1String keyword) {
+    return line.startsWith(keyword, Qt::CaseInsensitive);
+}
+
+// The numbers of a data line as the map reader splits them: the text before
+// the first blank, then (for three numbers) before the next blank, then all
+// the rest. False when the line does not have that many parts.
+bool SplitNumbers(const QString& line, int count, int16_t* values) {
+    QString rest = line.trimmed();
+    for (int i = 0; i < count - 1; ++i) {
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+        if (blank <= 0) return false;
+        values[i] = NumberText::LeadingInt16(QStringView(rest).left(blank));
+        rest = rest.mid(blank + 1).trimmed();
+    }
+    values[count - 1] = NumberText::LeadingInt16(QStringView(rest));
+    return true;
+}
+
+}  // namespace
+
+MapRegion MapRegion::Take(const VX_Map& map, const QRect& box) {
+    MapRegion region(box.width(), box.height());
+    if (box.isEmpty()) return region;
+    const BlockInfo& catalogue = map.Catalogue();
+    // Which region block covers each cell of the box: start points go with
+    // the block they stand on.
+    std::vector<char> covered(static_cast<size_t>(box.width()) * box.height(), 0);
+    map.BlockList().ForEach([&](const Block& b) {
+        const int w = catalogue.X_Size(b.Block_Type);
+        const int h = catalogue.Y_Size(b.Block_Type);
+        if (w < 1 || h < 1 || !box.contains(QRect(b.X, b.Y, w, h))) return;
+        region.AddBlock(b.X - box.x(), b.Y - box.y(), b.Block_Type);
+        for (int y = b.Y - box.y(); y < b.Y - box.y() + h; ++y) {
+            for (int x = b.X - box.x(); x < b.X - box.x() + w; ++x) {
+                covered[static_cast<size_t>(y) * box.width() + x] = 1;
+            }
+        }
+    });
+    map.StartPointList().ForEach([&](const Start_Point& s) {
+        if (!box.contains(s.X, s.Y)) return;
+        const int x = s.X - box.x();
+        const int y = s.Y - box.y();
+        if (covered[static_cast<size_t>(y) * box.width() + x]) region.AddStartPoint(x, y);
+    });
+    return region;
+}
+
+void MapRegion::AddBlock(int x, int y, int type) {
+    Block b;
+    b.X = static_cast<int16_t>(x);
+    b.Y = static_cast<int16_t>(y);
+    b.Block_Type = static_cast<int16_t>(type);
+    mBlocks.push_back(b);
+}
+
+void MapRegion::AddStartPoint(int x, int y) {
+    Start_Point s;
+    s.X = static_cast<int16_t>(x);
+    s.Y = static_cast<int16_t>(y);
+    mStartPoints.push_back(s);
+}
+
+std::optional<MapRegion> MapRegion::Transformed(CellTransform transform, const BlockInfo& catalogue,
+                                                const BlockTwins& twins, QString* reason) const {
+    const QSize box = transform.BoxAfter(mWidth, mHeight);
+    MapRegion out(box.width(), box.height());
+    out.mBlocks.reserve(mBlocks.size());
+    for (const Block& b : mBlocks) {
+        const int twin = twins.Twin(b.Block_Type, transform);
+        if (twin < 0) {
+            if (reason) *reason = twins.NoTwinReason(b.Block_Type, transform);
+            return std::nullopt;
+        }
+        // The twin has the transformed size, so the transformed footprint's
+        // corner is its top-left cell.
+        const QRect footprint(b.X, b.Y, catalogue.X_Size(b.Block_Type),
+                              catalogue.Y_Size(b.Block_Type));
+        const QRect moved = transform.Apply(footprint, mWidth, mHeight);
+        out.AddBlock(moved.x(), moved.y(), twin);
+    }
+    for (const Start_Point& s : mStartPoints) {
+        const QRect moved = transform.Apply(QRect(s.X, s.Y, 1, 1), mWidth, mHeight);
+        out.AddStartPoint(moved.x(), moved.y());
+    }
+    return out;
+}
+
+QString MapRegion::ToText() const {
+    QString text;
+    text += QLatin1String("' RU_Ridudo map region") + kCrLf;
+    text += QStringLiteral("XDIM %1").arg(mWidth) + kCrLf;
+    text += QStringLiteral("YDIM %1").arg(mHeight) + kCrLf + kCrLf;
+    text += QLatin1String("BLOCKS") + kCrLf;
+    for (const Block& b : mBlocks) {
+        text += Field4(b.X) + Field4(b.Y) + Field4(b.Block_Type) + kCrLf;
+    }
+    text += QLatin1String("  -1  -1  -1") + kCrLf + kCrLf;
+    text += QLatin1String("STARTPOINTS") + kCrLf;
+    for (const Start_Point& s : mStartPoints) text += Field4(s.X) + Field4(s.Y) + kCrLf;
+    text += QLatin1String("  -1  -1") + kCrLf;
+    return text;
+}
+
+std::optional<MapRegion> MapRegion::FromText(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    MapRegion region;
+    enum class Section { Head, Blocks, BeforeStarts, Starts, Done } section = Section::Head;
+    bool sawBlocks = false;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        int16_t v[3] = {0, 0, 0};
+        switch (section) {
+            case Section::Head:
+                if (StartsWithKeyword(line, QLatin1String("XDIM "))) {
+                    region.mWidth = NumberText::LeadingInt16(QStringView(line).mid(5));
+                } else if (StartsWithKeyword(line, QLatin1String("YDIM "))) {
+                    region.mHeight = NumberText::LeadingInt16(QStringView(line).mid(5));
+                } else if (StartsWithKeyword(line, QLatin1String("BLOCKS"))) {
+                    section = Section::Blocks;
+                    sawBlocks = true;
+                }
+                break;
+            case Section::Blocks:
+                if (!SplitNumbers(line, 3, v)) break;
+                if (v[0] < 0 || v[1] < 0 || v[2] < 0) {
+                    section = Section::BeforeStarts;
+                } else {
+                    region.AddBlock(v[0], v[1], v[2]);
+                }
+                break;
+            case Section::BeforeStarts:
+                if (StartsWithKeyword(line, QLatin1String("STARTPOINTS")))
+                    section = Section::Starts;
+                break;
+            case Section::Starts:
+                if (!SplitNumbers(line, 2, v)) break;
+                if (v[0] < 0 || v[1] < 0) {
+                    section = Section::Done;
+                } else {
+                    region.AddStartPoint(v[0], v[1]);
+                }
+                break;
+            case Section::Done:
+                break;
+        }
+    }
+    if (!sawBlocks || region.mWidth < 1 || region.mHeight < 1) return std::nullopt;
+    return region;
+}
