@@ -6,6 +6,7 @@
 #include <map>
 
 #include "CityGenerator.h"
+#include "FairnessReport.h"
 #include "ScriptedPrompt.h"
 #include "VX_Map.h"
 
@@ -117,6 +118,31 @@ QString Unfairness(const std::vector<PlayerView>& views, bool exact) {
     return QString();
 }
 
+// The same judgement from the map document's own fairness report: exact
+// symmetry gives spreads of 0; otherwise the bounds above.
+QString ReportUnfairness(const VX_Map& map, bool exact) {
+    const FairnessReport report(map);
+    const auto& rows = report.Rows();
+    const auto& spread = report.Spreads();
+    double nearest = 0;
+    std::array<double, FairnessReport::kDistricts> district{};
+    for (const FairnessReport::Row& r : rows) {
+        nearest += r.nearestTenths;
+        for (int d = 0; d < FairnessReport::kDistricts; ++d) district[size_t(d)] += r.districtCells[size_t(d)];
+    }
+    nearest /= double(rows.size());
+    if (exact ? spread.nearestTenths != 0 : spread.nearestTenths > 0.10 * nearest)
+        return QStringLiteral("report: nearest spread %1 tenths of mean %2").arg(spread.nearestTenths).arg(nearest);
+    for (int d = 0; d < FairnessReport::kDistricts; ++d) {
+        const double mean = district[size_t(d)] / double(rows.size());
+        const int s = spread.districtCells[size_t(d)];
+        if (exact ? s != 0 : s > 0.15 * mean)
+            return QStringLiteral("report: district %1 spread %2 of mean %3").arg(d + 1).arg(s).arg(mean);
+    }
+    if (exact && spread.sites != 0) return QStringLiteral("report: sites spread %1").arg(spread.sites);
+    return QString();
+}
+
 // An empty text when the city reads as one: downtown at the middle, the
 // districts in rings by their mean distance from the centre, no district a
 // single 4-cell block wide (empty lots count with any district), start points
@@ -222,6 +248,8 @@ void TestCityGenerator::sweep() {
     CityGenerator(mCatalogue).Plan({side, side, players, seed, CitySymmetry::Auto}, plan, unused);
     const QString fair = Unfairness(Views(*map, cells), plan.exact);
     QVERIFY2(fair.isEmpty(), qPrintable(fair));
+    const QString reported = ReportUnfairness(*map, plan.exact);
+    QVERIFY2(reported.isEmpty(), qPrintable(reported));
     auto again = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
                               prompt, refusal);
     QCOMPARE(again->FileText(), map->FileText());
