@@ -6,6 +6,7 @@
 #   P/share/applications, metainfo, mime/packages, icons/hicolor
 #   P/share/man/man1/ridudo-cli.1.gz, RU_Ridudo.1.gz
 #   P/share/doc/ru-ridudo/{copyright,changelog.gz}
+#   P/share/thumbnailers                     previews in file managers
 include(GNUInstallDirs)
 
 set(RIDUDO_APP_ID io.github.ridudo.RU_Ridudo)
@@ -22,6 +23,9 @@ if(NOT _data_from_bin STREQUAL "../share/ru-ridudo")
 endif()
 
 install(TARGETS ridudo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# File managers draw previews of maps and scenarios with ridudo-cli thumbnail.
+install(FILES ${_packaging}/${RIDUDO_APP_ID}.thumbnailer
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/thumbnailers)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/DATA ${CMAKE_SOURCE_DIR}/data/Help
                   ${CMAKE_SOURCE_DIR}/data/Maps
         DESTINATION ${RIDUDO_DATA_INSTALL_DIR})

@@ -39,6 +39,16 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
             takeValue(i, args.symmetry);
         } else if (!onlyOperands && a == QLatin1String("--radius")) {
             takeValue(i, args.radius);
+        } else if (!onlyOperands && a == QLatin1String("--size")) {
+            takeValue(i, args.size);
+        } else if (!onlyOperands && a == QLatin1String("--height")) {
+            takeValue(i, args.height);
+        } else if (!onlyOperands && a == QLatin1String("--players")) {
+            takeValue(i, args.players);
+        } else if (!onlyOperands && a == QLatin1String("--seed")) {
+            takeValue(i, args.seed);
+        } else if (!onlyOperands && a == QLatin1String("--print-seed")) {
+            args.printSeed = true;
         } else if (!onlyOperands && a.startsWith(QLatin1String("--"))) {
             args.error = QStringLiteral("unknown option %1").arg(a);
         } else if (args.command.isEmpty()) {

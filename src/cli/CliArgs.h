@@ -16,6 +16,11 @@ struct CliArgs {
     QString symmetrize;  // --symmetrize x|y|xy|turn2|turn4
     QString symmetry;    // --symmetry (fairness)
     QString radius;      // --radius R (fairness)
+    QString size;      // --size N (generate: the map's side; thumbnail: the picture's)
+    QString height;    // --height M
+    QString players;   // --players P
+    QString seed;      // --seed S
+    bool printSeed = false;  // --print-seed
     bool json = false;
     bool marked = false;  // --marked: render draws the check's problems
     bool help = false;

@@ -157,8 +157,9 @@ void WriteDocument(JsonWriter& json, const VX_Scenario& doc) {
     json.Finish();
 }
 
-// Reads the scenario as the editor would, its map from mapDir (default: the
-// scenario file's folder). Null, with the reason on err, when it cannot be read.
+
+}  // namespace
+
 std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
                                   const QString& dataDir, Prompt& prompt, QTextStream& err) {
     std::unique_ptr<VX_Scenario> doc;
@@ -182,7 +183,6 @@ std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
     return doc;
 }
 
-}  // namespace
 
 namespace {
 

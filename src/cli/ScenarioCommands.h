@@ -2,11 +2,20 @@
 
 #include <QString>
 #include <QTextStream>
+#include <memory>
+
+class Prompt;
+class VX_Scenario;
 
 class JsonWriter;
 
 // The scenario commands of ridudo-cli. Each returns the exit status.
 namespace ScenarioCommands {
+
+// Reads the scenario as the editor would, its map from mapDir (default: the
+// scenario file's folder). Null, with the reason on err, when it cannot be read.
+std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
+                                  const QString& dataDir, Prompt& prompt, QTextStream& err);
 
 // "scenario SCE --json [--map-dir DIR]": the scenario as JSON on out.
 // mapDir empty: the folder of the scenario file. dataDir: the catalogue folder.

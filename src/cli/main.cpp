@@ -5,8 +5,10 @@
 
 #include "AppInfo.h"
 #include "CliArgs.h"
+#include "GenerateCommand.h"
 #include "MapCommands.h"
 #include "ScenarioCommands.h"
+#include "ThumbnailCommand.h"
 
 namespace {
 
@@ -54,6 +56,25 @@ Commands:
       map whose file ended early, which is not written.
   resave IN.sce OUT.sce [--map-dir DIR]
       Reads the scenario and writes it back through the scenario writer.
+  generate OUT.map --size N [--height M] --players P [--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] [--print-seed]
+      Writes a generated city that passes the map check: downtown in the
+      middle, the middle class round it, slums outward, parks and empty lots
+      through them, and one headquarters per player, spaced apart. The same
+      size, players, seed and symmetry give the same file on every machine.
+      Without --seed a seed is chosen and printed ("seed S"), so the city can
+      be made again; --print-seed prints a given one too. --symmetry: auto
+      (default) mirrors or turns the city so that every player's part is the
+      same where the player count allows (2; 4 and 8 on a square map), none
+      builds no symmetry, x mirrors left and right, y top and bottom, xy both,
+      turn2 turns by half a turn, turn4 by quarter turns. Other player counts
+      stand on a lattice, each on ground of one district within 16 cells. Maps
+      are square: --height may only repeat --size. A city that cannot be made
+      (16 players on 32 x 32) is refused with a sentence that says what would
+      work, and exit status 1.
+  thumbnail IN OUT.png --size N [--map-dir DIR]
+      Writes a PNG of at most N x N pixels of a map, or of a scenario's map
+      (IN ending in .sce) with its units marked by their owners' colours: the
+      file managers' previews.
   info MAP --json
       Prints the map as JSON: version, xSize, ySize, blocks ([x, y, type] in
       list order), startPoints ([x, y] in list order) and check (the report).
@@ -123,6 +144,8 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (c == QLatin1String("check")) return MapCommands::Check(args, out, err);
     if (c == QLatin1String("render")) return MapCommands::Render(args, out, err);
     if (c == QLatin1String("info")) return MapCommands::Info(args, out, err);
+    if (c == QLatin1String("generate")) return GenerateCommand::Run(args, out, err);
+    if (c == QLatin1String("thumbnail")) return ThumbnailCommand::Run(args, out, err);
     if (c == QLatin1String("transform")) return MapCommands::Transform(args, out, err);
     if (c == QLatin1String("fairness")) return MapCommands::Fairness(args, out, err);
     if (c == QLatin1String("resave")) {

@@ -83,6 +83,10 @@ public:
     void Undo();
     void Redo();
     QString UndoText() const { return RecordText(mUndoJournal); }
+    // Empties both journals: for a map built in one piece (a generated city),
+    // which has no earlier state to go back to. The map counts as changed
+    // until it is saved.
+    void ClearJournals();
     QString RedoText() const { return RecordText(mRedoJournal); }
 
     // File.

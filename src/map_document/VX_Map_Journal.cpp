@@ -134,3 +134,12 @@ QString VX_Map::RecordText(const QString& journal) const {
     }
     return QString();
 }
+
+void VX_Map::ClearJournals() {
+    mUndoJournal.clear();
+    mRedoJournal.clear();
+    // What the map holds is in no file: undoing later edits must not make it
+    // count as unchanged.
+    mJournalCut = true;
+    mChanged = true;
+}

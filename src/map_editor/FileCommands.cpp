@@ -8,6 +8,9 @@
 #include "VX_Map.h"
 #include "VX_Map_2d.h"
 #include "frmCreateOpts.h"
+#include "frmGenerateCity.h"
+
+#include <QRandomGenerator>
 
 FileCommands::FileCommands(VX_Main& frame, EditorPrompt& prompt, Settings& settings)
     : mFrame(frame), mPrompt(prompt), mSettings(settings) {}
@@ -43,6 +46,16 @@ void FileCommands::NewMap() {
     if (side < 0) return;
     VX_Map_2d* window = mFrame.CreateMapWindow();
     window->CreateNewMap(side);
+}
+
+void FileCommands::GenerateCity() {
+    frmGenerateCity dialog(mFrame.NewCatalogue(), mFrame.UserPrompt(),
+                           QRandomGenerator::global()->generate64(), &mFrame);
+    if (mPrompt.ShowModal(dialog) != QDialog::Accepted) return;
+    std::unique_ptr<VX_Map> map = dialog.TakeMap();
+    if (!map) return;
+    VX_Map_2d* window = mFrame.CreateMapWindow();
+    window->CreateGeneratedMap(std::move(map));
 }
 
 void FileCommands::NewScenario() {

@@ -32,6 +32,9 @@ public:
     void OpenMap();
     void OpenScenario();
     void NewMap();
+    // File > Create > Generate City: a generated city in a new, unsaved map
+    // window.
+    void GenerateCity();
     void NewScenario();
     // True when the map was written. Both ask first before they write over
     // the map's own file when another program changed or deleted it since

@@ -104,6 +104,8 @@ void VX_Main::BuildMenus() {
     QMenu* create = mFileMenu->addMenu(QStringLiteral("&Create"));
     connect(create->addAction(QStringLiteral("&Map")), &QAction::triggered, this,
             [this] { mFiles.NewMap(); });
+    connect(create->addAction(QStringLiteral("&Generate City\u2026")), &QAction::triggered, this,
+            [this] { mFiles.GenerateCity(); });
     connect(create->addAction(QStringLiteral("&Scenario")), &QAction::triggered, this,
             [this] { mFiles.NewScenario(); });
     mFileMenu->addSeparator();

@@ -212,7 +212,11 @@ void VX_Map_2d::ConnectMenus() {
 
 void VX_Map_2d::EnsureDocument() {
     if (mMap) return;
-    mMap = std::make_unique<VX_Map>(mFrame.NewCatalogue(), mFrame.UserPrompt());
+    AttachDocument(std::make_unique<VX_Map>(mFrame.NewCatalogue(), mFrame.UserPrompt()));
+}
+
+void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
+    mMap = std::move(map);
     mTool = std::make_unique<MapMouseTool>(*mMap, mFrame.UserPrompt());
     mArea->SetMap(mMap.get());
     mExtras->SetMap(mMap.get());
@@ -255,6 +259,14 @@ void VX_Map_2d::CreateNewMap(int nSize) {
     EnsureDocument();
     mMap->SetFileName(FileCommands::Untitled());
     mMap->ChangeSize(nSize, nSize);
+    Redraw();
+}
+
+void VX_Map_2d::CreateGeneratedMap(std::unique_ptr<VX_Map> map) {
+    if (mMap || !map) return;
+    map->SetPrompt(mFrame.UserPrompt());
+    AttachDocument(std::move(map));
+    mMap->SetFileName(FileCommands::Untitled());
     Redraw();
 }
 

@@ -54,6 +54,9 @@ public:
     // empty square map named "(untitled)".
     VX_Map::ReadResult ReadMapFromFile(const QString& FileName);
     void CreateNewMap(int nSize);
+    // Takes a map built elsewhere (a generated city) as a new, unsaved map:
+    // named as a new map, nothing to undo.
+    void CreateGeneratedMap(std::unique_ptr<VX_Map> map);
 
     VX_Map* Map() const { return mMap.get(); }
     int16_t CurX() const { return mCurX; }
@@ -115,6 +118,7 @@ protected:
 
 private:
     void EnsureDocument();
+    void AttachDocument(std::unique_ptr<VX_Map> map);
     void ConnectMenus();
     void BuildKeys();
     // After a zoom or a scroll: the cell now under the pointer, which did

@@ -27,6 +27,7 @@ for f in ./usr/bin/RU_Ridudo ./usr/bin/ridudo-cli ./usr/share/ru-ridudo/DATA/RU_
          ./usr/share/ru-ridudo/Maps/Sample.sce ./usr/share/ru-ridudo/Help/VXE_Help.html \
          ./usr/share/applications/io.github.ridudo.RU_Ridudo.desktop \
          ./usr/share/icons/hicolor/scalable/apps/io.github.ridudo.RU_Ridudo.svg \
+         ./usr/share/thumbnailers/io.github.ridudo.RU_Ridudo.thumbnailer \
          ./usr/share/man/man1/ridudo-cli.1.gz ./usr/share/man/man1/RU_Ridudo.1.gz \
          ./usr/share/doc/ru-ridudo/copyright ./usr/share/doc/ru-ridudo/changelog.gz; do
     grep -q " $f\$" "$out/contents" || fail "$f is not in the package"

@@ -27,6 +27,7 @@ for f in bin/RU_Ridudo bin/ridudo-cli \
          share/mime/packages/$id.xml share/man/man1/ridudo-cli.1.gz \
          share/man/man1/RU_Ridudo.1.gz share/doc/ru-ridudo/copyright \
          share/doc/ru-ridudo/changelog.gz \
+         share/thumbnailers/$id.thumbnailer \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/64x64/apps/$id.png \
          share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/icons/hicolor/scalable/apps/$id.svg; do

@@ -10,6 +10,8 @@
 #include "RecordingScenarioWindows.h"
 #include "ScriptedDragLauncher.h"
 #include "ScriptedEditorPrompt.h"
+#include <functional>
+
 #include "TestCatalogue.h"
 #include "VX_Main.h"
 #include "VX_Map_2d.h"
@@ -23,7 +25,11 @@ struct EditorFixture {
     // The frame's scenario windows; owned by the frame.
     RecordingScenarioWindows* scenarios = nullptr;
 
-    EditorFixture() {
+    // The frame reads its catalogues from catalogues (default: the small test
+    // catalogue).
+    explicit EditorFixture(std::function<BlockInfo()> catalogues = [] {
+        return TestCatalogue::Standard();
+    }) {
         AppInfo::Twips::PerPixelX = 15;
         AppInfo::Twips::PerPixelY = 15;
         // Settings live in a scratch folder even when the test runs by hand.
@@ -31,8 +37,7 @@ struct EditorFixture {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());
         QSettings(AppInfo::kTitle).clear();
-        frame =
-            std::make_unique<VX_Main>(prompt, launcher, [] { return TestCatalogue::Standard(); });
+        frame = std::make_unique<VX_Main>(prompt, launcher, std::move(catalogues));
         auto windows = std::make_unique<RecordingScenarioWindows>();
         scenarios = windows.get();
         frame->SetScenarioWindows(std::move(windows));

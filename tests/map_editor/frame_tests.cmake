@@ -17,3 +17,9 @@ target_include_directories(tst_frame_commands PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 ridudo_add_test(tst_app_command_line ${CMAKE_CURRENT_LIST_DIR}/tst_app_command_line.cpp
   LIBS ridudo_common)
 add_dependencies(tst_app_command_line RU_Ridudo)
+ridudo_add_test(tst_generate_city_dialog ${CMAKE_CURRENT_LIST_DIR}/tst_generate_city_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
+  LIBS ridudo_map_editor)
+target_include_directories(tst_generate_city_dialog PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(tst_generate_city_dialog PRIVATE
+  RIDUDO_DATA_DIR="${PROJECT_SOURCE_DIR}/data/DATA")

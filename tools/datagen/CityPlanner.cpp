@@ -64,14 +64,10 @@ CityPlanner::CityPlanner(std::vector<BlockDesign> designs, int widthCells, int h
       mUnitsX(widthCells / 4),
       mUnitsY(heightCells / 4),
       mUsed(size_t(mUnitsX * mUnitsY), 0),
-      mState(seed * 0x9E3779B97F4A7C15ull + 1) {}
+      mRandom(seed * 0x9E3779B97F4A7C15ull + 1) {}
 
 uint64_t CityPlanner::Next() {
-    // splitmix64: the same numbers on every platform.
-    uint64_t z = (mState += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return mRandom.Next();
 }
 
 const BlockDesign& CityPlanner::Design(int type) const {

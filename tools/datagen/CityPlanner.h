@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BlockDesign.h"
+#include "SplitMix64.h"
 
 // One block of a planned map: its top-left cell and its type.
 struct Placement {
@@ -57,7 +58,7 @@ private:
     std::vector<char> mUsed;
     std::vector<Placement> mPlacements;
     ZoneFunction mZone;
-    uint64_t mState;
+    SplitMix64 mRandom;
 };
 
 // Map-wide transformations of a plan, for maps that are fair by symmetry.
