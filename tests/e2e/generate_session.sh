@@ -32,7 +32,7 @@ sleep 0.5
 shot seed-7
 xdotool key Return
 MAPWIN=
-for _ in $(seq 80); do
+for _ in $(seq "$TRIES"); do
     MAPWIN=$($A11Y center "Corvasso Map: (untitled)" 2>/dev/null) && break
     sleep 0.1
 done
@@ -46,7 +46,7 @@ sleep 0.5
 xdotool windowfocus "$SAVE" 2>/dev/null
 xdotool type --delay 20 "$WORK/maps/city"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/city.map" ] && break
     sleep 0.1
 done
