@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <memory>
 
