@@ -227,6 +227,9 @@ bool StartsWithWord(const QByteArray& line, const char* word) {
 }  // namespace
 
 bool LooksLikeScenario(const QString& path) {
+    // Only a plain file is looked into: a pipe would never end. What is not
+    // one goes to the map reader, which refuses it by name.
+    if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // The head of the file decides: a version line comes first in both kinds.

@@ -162,6 +162,7 @@ KeyTable FrameTable(VX_Main& frame) {
 KeyTable ScenarioTable(VX_Main& frame, frmScenarios& window) {
     KeyTable table = FrameTable(frame);
     Add(table, window.NextTabKey(), {QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    Add(table, window.CheckAction(), {QKeySequence(Qt::Key_F7)});
     return table;
 }
 

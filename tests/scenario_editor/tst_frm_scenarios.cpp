@@ -1124,6 +1124,8 @@ private slots:
         auto w = NewScenario();
         QVERIFY(w->ProblemPanel()->isHidden());
         const QSize before = w->size();
+        const QRect stripBefore = w->tbsScenario()->geometry();
+        const QRect pageBefore = w->Page(w->tbsScenario()->currentIndex())->geometry();
         w->Scenario().Units.Add(MakeUnit(40, 3, 0));  // off the 32 x 32 map
         w->Scenario().Units.Add(MakeUnit(5, 6, 3));   // of no player
         w->CheckScenario();
@@ -1140,7 +1142,8 @@ private slots:
         QCOMPARE(w->size().height(), before.height() + 120);
         QVERIFY(!list->accessibleName().isEmpty());
         // The pages keep their size and place.
-        QCOMPARE(w->tbsScenario()->size(), before);
+        QCOMPARE(w->tbsScenario()->geometry(), stripBefore);
+        QCOMPARE(w->Page(w->tbsScenario()->currentIndex())->geometry(), pageBefore);
         // Both units are ringed on the unit page, the one off the map at the
         // edge cell nearest to it (column 31, row 3): a ring pixel two pixels
         // left of the cell's box.
