@@ -57,18 +57,21 @@ xdotool windowfocus "$OPEN" 2>/dev/null
 xdotool type --delay 20 "$MAP"
 xdotool key Return
 wait_gone '^Open$' || fail "the open dialog stayed open"
-# A click on the window's title gives it the keys.
 xdotool windowfocus "$FRAME" 2>/dev/null
 click_named "Corvasso Map: NewEqualFour"
 read -r PX PY PW PH <<<"$(wait_extents "Map picture")" || fail "no map picture"
 [ -n "${PH:-}" ] || fail "no map picture"
-# Cell (13, 13): inside the sample's first block. D deletes the block under
-# the pointer.
+# Cell (13, 13): inside the sample's first block. The popup menu's Delete
+# Block (its first enabled item over a block) takes it away.
 xdotool mousemove $((PX + 4 + 4 * 13 + 2)) $((PY + 4 + 4 * 13 + 2))
 sleep 0.2
 xdotool mousemove $((PX + 4 + 4 * 13 + 3)) $((PY + 4 + 4 * 13 + 2))
 sleep 0.3
-xdotool key d
+BEFORE=$(visible_windows)
+xdotool click 3
+wait_for_more_windows "$BEFORE" || fail "no popup menu over the map"
+sleep 0.3
+xdotool key --delay 100 Down Return
 sleep 0.3
 shot map-edited
 
