@@ -40,6 +40,8 @@ done
 sleep 0.5
 shot city
 
+xdotool windowfocus "$FRAME" 2>/dev/null
+sleep 0.3
 xdotool key ctrl+s
 SAVE=$(wait_for_window '^Save As$') || fail "no save dialog for the unsaved city"
 sleep 0.5
