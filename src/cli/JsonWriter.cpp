@@ -200,6 +200,16 @@ void JsonWriter::Null() {
     FlushIfFull();
 }
 
+void JsonWriter::RectOrNull(const QRect& rect) {
+    if (rect.isNull()) {
+        Null();
+        return;
+    }
+    BeginArray();
+    for (const int v : {rect.x(), rect.y(), rect.width(), rect.height()}) Int(v);
+    EndArray();
+}
+
 void JsonWriter::String(QStringView text) {
     BeginString();
     StringPiece(text);

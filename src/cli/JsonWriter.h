@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QStringView>
 #include <QTextStream>
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     void Double(double value);
     void Bool(bool value);
     void Null();
+    // A rectangle as [x, y, width, height], or null for a null rectangle.
+    void RectOrNull(const QRect& rect);
     void String(QStringView text);
     // A string value given in pieces: BeginString, any number of
     // StringPiece, EndString.

@@ -116,16 +116,7 @@ bool StreamReport(const VX_Map& map, const std::function<void(const QString&)>& 
 void WriteProblem(JsonWriter& json, const QString& path, const MapProblem& p) {
     json.BeginObject();
     json.Key(QLatin1StringView("cells"));
-    if (p.cells.isNull()) {
-        json.Null();
-    } else {
-        json.BeginArray();
-        json.Int(p.cells.x());
-        json.Int(p.cells.y());
-        json.Int(p.cells.width());
-        json.Int(p.cells.height());
-        json.EndArray();
-    }
+    json.RectOrNull(p.cells);
     json.Key(QLatin1StringView("file"));
     json.String(path);
     json.Key(QLatin1StringView("kind"));

@@ -192,16 +192,7 @@ constexpr int kUsage = 2;
 void WriteProblem(JsonWriter& json, const QString& file, const ScenarioProblem& p) {
     json.BeginObject();
     json.Key(Key("cells"));
-    if (p.cells.isNull()) {
-        json.Null();
-    } else {
-        json.BeginArray();
-        json.Int(p.cells.x());
-        json.Int(p.cells.y());
-        json.Int(p.cells.width());
-        json.Int(p.cells.height());
-        json.EndArray();
-    }
+    json.RectOrNull(p.cells);
     json.Key(Key("element"));
     json.String(p.elementName);
     json.Key(Key("file"));
