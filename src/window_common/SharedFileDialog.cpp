@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <memory>
+
 #include "AppInfo.h"
 
 // The sample maps and scenarios that come with the program join the side
@@ -18,8 +20,16 @@ static void AddSamplesPlace(QFileDialog& dialog) {
     dialog.setSidebarUrls(places);
 }
 
-static QFileDialog* MakeDialog(QWidget* owner) {
-    auto* dialog = new QFileDialog(owner);
+// Qt keeps the side bar in the settings that every Qt program's file dialog
+// shares: the samples place must not end up in other programs' dialogs.
+static void RemoveSamplesPlace(QFileDialog& dialog) {
+    QList<QUrl> places = dialog.sidebarUrls();
+    if (places.removeAll(QUrl::fromLocalFile(SharedFileDialog::SamplesFolder())) > 0)
+        dialog.setSidebarUrls(places);
+}
+
+static std::unique_ptr<QFileDialog> MakeDialog(QWidget* owner, const QByteArray& state) {
+    auto dialog = std::make_unique<QFileDialog>(owner);
     // The toolkit's own dialog looks the same everywhere and can be driven by
     // keyboard automation; a native one may not.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -27,16 +37,13 @@ static QFileDialog* MakeDialog(QWidget* owner) {
     // file exist: the commands decide what to do with the name.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
+    if (!state.isEmpty()) dialog->restoreState(state);
     AddSamplesPlace(*dialog);
     return dialog;
 }
 
 QString SharedFileDialog::SamplesFolder() {
     return AppInfo::ProgramFolder() + QStringLiteral("/Maps");
-}
-
-SharedFileDialog::~SharedFileDialog() {
-    delete mDialog.data();
 }
 
 QStringList SharedFileDialog::NameFilters(const QString& filter) {
@@ -56,17 +63,26 @@ QStringList SharedFileDialog::NameFilters(const QString& filter) {
 }
 
 QString SharedFileDialog::Ask(const FileDialogRequest& request, QWidget* owner) {
-    if (mDialog == nullptr) mDialog = MakeDialog(owner);
+    // A fresh dialog for every use: the file name box's completion list of a
+    // dialog kept hidden for the next use opens on its own once the folder
+    // has been read, over the program, and takes every key and click. The
+    // folder, the view and the name of one use still carry over to the next.
+    const std::unique_ptr<QFileDialog> dialog = MakeDialog(owner, mState);
     const bool save = request.mode == FileDialogRequest::Mode::Save;
-    mDialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    mDialog->setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     const QStringList filters = NameFilters(request.filter);
-    mDialog->setNameFilters(filters);
-    if (!filters.isEmpty()) mDialog->selectNameFilter(filters.first());
-    mDialog->setDefaultSuffix(request.defaultExtension);
-    if (!request.startFolder.isEmpty()) mDialog->setDirectory(request.startFolder);
-    if (!request.presetName.isEmpty()) mDialog->selectFile(request.presetName);
-    if (mDialog->exec() != QDialog::Accepted) return QString();
-    const QStringList files = mDialog->selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
+    dialog->setNameFilters(filters);
+    if (!filters.isEmpty()) dialog->selectNameFilter(filters.first());
+    dialog->setDefaultSuffix(request.defaultExtension);
+    if (!request.startFolder.isEmpty()) dialog->setDirectory(request.startFolder);
+    const QString name = request.presetName.isEmpty() ? mName : request.presetName;
+    if (!name.isEmpty()) dialog->selectFile(name);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QStringList files = dialog->selectedFiles();
+    mState = dialog->saveState();
+    RemoveSamplesPlace(*dialog);
+    if (!accepted || files.isEmpty()) return QString();
+    mName = QFileInfo(files.first()).fileName();
+    return files.first();
 }

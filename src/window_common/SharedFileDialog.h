@@ -1,25 +1,22 @@
 #pragma once
 
-#include <QPointer>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include "EditorPrompt.h"
 
-class QFileDialog;
-
 class QWidget;
 
-// The program's one open/save dialog. It is created once and reused, so the
-// folder and the file name of one use carry over to the next.
+// The program's one open/save dialog. The folder, the view and the file name
+// of one use carry over to the next.
 class SharedFileDialog {
 public:
     SharedFileDialog() = default;
-    ~SharedFileDialog();
     SharedFileDialog(const SharedFileDialog&) = delete;
     SharedFileDialog& operator=(const SharedFileDialog&) = delete;
 
-    // Shows the dialog, made on first use as a child of the owner; the chosen
+    // Shows the dialog, as a child of the owner; the chosen
     // path, or empty text when cancelled.
     QString Ask(const FileDialogRequest& request, QWidget* owner);
 
@@ -32,6 +29,6 @@ public:
     static QString SamplesFolder();
 
 private:
-    // Tracks the dialog, which its owner may delete first.
-    QPointer<QFileDialog> mDialog;
+    QByteArray mState;  // the last dialog's folder, history and view
+    QString mName;      // the file name last chosen
 };

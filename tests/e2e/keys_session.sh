@@ -89,11 +89,9 @@ xdotool windowfocus "$OPEN" 2>/dev/null
 xdotool type --delay 20 "$WORK/maps/Sample.sce"
 xdotool key Return
 wait_gone '^Open$' || fail "the open dialog stayed open"
-# The file dialog's name completion may leave its list open: close it. With
-# no window manager to hand the keyboard back, give it to the frame, as a
-# window manager does when a dialog closes.
-xdotool key Escape
-sleep 0.3
+# With no window manager to hand the keyboard back, give it to the frame, as
+# a window manager does when a dialog closes. Nothing else is pressed first:
+# no completion list of the file dialog may be left open to take the keys.
 xdotool windowfocus "$FRAME" 2>/dev/null
 sleep 0.3
 find_center "Corvasso Scenario: Sample" >/dev/null || fail "the sample scenario did not open"
@@ -167,11 +165,9 @@ xdotool windowfocus "$OPEN" 2>/dev/null
 xdotool type --delay 20 "$WORK/maps/NewEqualFour.map"
 xdotool key Return
 wait_gone '^Open$' || fail "the open dialog stayed open"
-# The file dialog's name completion may leave its list open: close it. With
-# no window manager to hand the keyboard back, give it to the frame, as a
-# window manager does when a dialog closes.
-xdotool key Escape
-sleep 0.3
+# With no window manager to hand the keyboard back, give it to the frame, as
+# a window manager does when a dialog closes. Nothing else is pressed first:
+# no completion list of the file dialog may be left open to take the keys.
 xdotool windowfocus "$FRAME" 2>/dev/null
 sleep 0.3
 find_center "Corvasso Map: NewEqualFour" >/dev/null || fail "the map did not open"

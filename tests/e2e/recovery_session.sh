@@ -61,17 +61,12 @@ xdotool windowfocus "$FRAME" 2>/dev/null
 click_named "Corvasso Map: NewEqualFour"
 read -r PX PY PW PH <<<"$(wait_extents "Map picture")" || fail "no map picture"
 [ -n "${PH:-}" ] || fail "no map picture"
-# Cell (13, 13): inside the sample's first block. The popup menu's Delete
-# Block (its first enabled item over a block) takes it away.
+# Cell (13, 13): inside the sample's first block; D takes it away.
 xdotool mousemove $((PX + 4 + 4 * 13 + 2)) $((PY + 4 + 4 * 13 + 2))
 sleep 0.2
 xdotool mousemove $((PX + 4 + 4 * 13 + 3)) $((PY + 4 + 4 * 13 + 2))
 sleep 0.3
-BEFORE=$(visible_windows)
-xdotool click 3
-wait_for_more_windows "$BEFORE" || fail "no popup menu over the map"
-sleep 0.3
-xdotool key --delay 100 Down Return
+xdotool key d
 sleep 0.3
 shot map-edited
 

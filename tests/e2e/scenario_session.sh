@@ -124,9 +124,6 @@ xdotool key Return
 find_center "Corvasso Scenario: Sample" >/dev/null || fail "the sample scenario did not open"
 shot sample
 wait_gone '^Open$' || fail "the open dialog stayed open"
-# The file dialog's name completion may leave its list open: close it.
-xdotool key Escape
-sleep 0.3
 click_named "File" "menu item"
 sleep 0.3
 click_named "Save as" "menu item"
@@ -157,8 +154,6 @@ xdotool type --delay 20 "$WORK/maps/unit_owner.sce"
 xdotool key Return
 find_center "$FAULTY" >/dev/null || fail "the faulty scenario did not open"
 wait_gone '^Open$' || fail "the open dialog stayed open"
-xdotool key Escape
-sleep 0.3
 click_named "Player Settings" "page tab" --in "$FAULTY"
 click_named "1   User" "list item" --in "$FAULTY"
 xdotool key F7
