@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "BlockInfo.h"
-#include "GridTransform.h"
+#include "BlockTwins.h"
+#include "CellTransform.h"
+#include "MapSymmetry.h"
 #include "NumberText.h"
 #include "SplitMix64.h"
 #include "VX_Map.h"
@@ -106,7 +108,8 @@ int LandmarkTenths(int type) {
 }  // namespace
 
 // What the generator needs of the catalogue: usable types by district, their
-// footprints in units, weights, turned twins and headquarters types.
+// footprints in units, weights, headquarters types, and the type each becomes
+// when mirrored or turned.
 class CityGenerator::Catalogue {
 public:
     struct Type {
@@ -116,10 +119,9 @@ public:
         int uh = 0;
         bool sites = false;
         int weight = 0;
-        int twin = -1;  // the type of the footprint turned on its side
     };
 
-    explicit Catalogue(const BlockInfo& info) {
+    explicit Catalogue(const BlockInfo& info) : twins(info) {
         for (int t = 0; t <= info.Count(); ++t) {
             const int w = info.X_Size(t);
             const int h = info.Y_Size(t);
@@ -139,19 +141,6 @@ public:
                 hq[type.district] = t;
             }
         }
-        for (Type& t : types) {
-            if (t.uw == t.uh) {
-                t.twin = t.type;
-                continue;
-            }
-            for (const Type& o : types) {
-                if (o.district == t.district && o.uw == t.uh && o.uh == t.uw &&
-                    o.sites == t.sites) {
-                    t.twin = o.type;
-                    break;
-                }
-            }
-        }
     }
 
     const Type* Find(int type) const {
@@ -161,6 +150,7 @@ public:
     }
 
     std::vector<Type> types;
+    BlockTwins twins;
     int lot = -1;
     int park = -1;
     std::array<int, 4> hq{-1, -1, -1, -1};  // by district
@@ -183,9 +173,74 @@ namespace {
 
 using Catalogue = CityGenerator::Catalogue;
 
+// One image of the city under its symmetry: a mirror, then a turn, either of
+// them possibly the identity. Rectangles are on a grid of w x h squares.
+struct CityImage {
+    CellTransform mirror;
+    CellTransform turn;
+
+    QRect Apply(const QRect& r, int w, int h) const {
+        return turn.Apply(mirror.Apply(r, w, h), w, h);
+    }
+    // The type a block becomes in this image; -1 when the catalogue has none.
+    int Twin(const BlockTwins& twins, int type) const {
+        const int mirrored = twins.Twin(type, mirror);
+        return mirrored < 0 ? -1 : twins.Twin(mirrored, turn);
+    }
+};
+
+// The images of a city built with the symmetry, the identity first. Their
+// order is the order in which the players of an orbit are numbered and the
+// copies of a block listed.
+std::vector<CityImage> SymmetryImages(CitySymmetry symmetry) {
+    using K = CellTransform::Kind;
+    std::vector<CityImage> images{CityImage{}};
+    auto addCopies = [&images](MapSymmetry::Kind kind) {
+        for (CellTransform copy : MapSymmetry(kind).Copies()) {
+            images.push_back(copy.IsMirror() ? CityImage{copy, K::Identity}
+                                             : CityImage{K::Identity, copy});
+        }
+    };
+    switch (symmetry) {
+        case CitySymmetry::Auto:
+        case CitySymmetry::None:
+            break;
+        case CitySymmetry::X:
+            addCopies(MapSymmetry::Kind::X);
+            break;
+        case CitySymmetry::Y:
+            addCopies(MapSymmetry::Kind::Y);
+            break;
+        case CitySymmetry::Turn2:
+            addCopies(MapSymmetry::Kind::Turn2);
+            break;
+        case CitySymmetry::Turn4:
+            addCopies(MapSymmetry::Kind::Turn4);
+            break;
+        case CitySymmetry::XY:
+            // The half turn comes before the top-bottom mirror (the map's xy
+            // copies list them the other way round): the second player
+            // mirrors the first, the third faces the first across the centre.
+            images.push_back({K::MirrorLeftRight, K::Identity});
+            images.push_back({K::Identity, K::Turn180});
+            images.push_back({K::MirrorTopBottom, K::Identity});
+            break;
+        case CitySymmetry::Full:
+            // The quarter turns, then each of them after the left-right
+            // mirror: the mirrors across the anti-diagonal, the horizontal
+            // axis and the diagonal.
+            addCopies(MapSymmetry::Kind::Turn4);
+            images.push_back({K::MirrorLeftRight, K::Identity});
+            for (CellTransform turn : MapSymmetry(MapSymmetry::Kind::Turn4).Copies())
+                images.push_back({K::MirrorLeftRight, turn});
+            break;
+    }
+    return images;
+}
+
 // The players' headquarters: one 2 x 2 unit block each, with the start cell.
 struct Layout {
-    std::vector<GridRect> hqUnits;
+    std::vector<QRect> hqUnits;
     std::vector<QPoint> starts;
     bool lattice = false;
 };
@@ -267,7 +322,7 @@ Approach Choose(const CitySettings& s, QString& refusal) {
     return a;
 }
 
-GridRect CellOf(QPoint p) {
+QRect CellOf(QPoint p) {
     return {p.x(), p.y(), 1, 1};
 }
 
@@ -290,29 +345,29 @@ int64_t RadiusPermille(int cx2, int cy2, int width, int height) {
 // uniform, when given, tells whether a headquarters' units lie in one
 // district; such places are taken first, so the headquarters fits its ground.
 bool ExactLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* random,
-                 const std::function<bool(const GridRect&)>& uniform, Layout& out) {
-    const auto group = GridTransform::Group(symmetry);
+                 const std::function<bool(const QRect&)>& uniform, Layout& out) {
+    const auto group = SymmetryImages(symmetry);
     const int uw = s.width / kUnit;
     const int uh = s.height / kUnit;
     std::array<std::vector<Layout>, 4> pools;  // by preference
     for (int uy = 0; uy + 2 <= uh; ++uy) {
         for (int ux = 0; ux + 2 <= uw; ++ux) {
             Layout l;
-            const GridRect hq{ux, uy, 2, 2};
+            const QRect hq{ux, uy, 2, 2};
             const QPoint start(ux * kUnit + 3, uy * kUnit + 3);
             bool ok = true;
-            for (const GridTransform& g : group) {
-                const GridRect r = g.Apply(hq, uw, uh);
-                const GridRect c = g.Apply(CellOf(start), s.width, s.height);
-                const GridRect apart{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+            for (const CityImage& g : group) {
+                const QRect r = g.Apply(hq, uw, uh);
+                const QRect c = g.Apply(CellOf(start), s.width, s.height);
+                const QRect apart{r.x() - 1, r.y() - 1, r.width() + 2, r.height() + 2};
                 for (size_t i = 0; i < l.hqUnits.size() && ok; ++i) {
-                    ok =
-                        !apart.Overlaps(l.hqUnits[i]) && Distance2(QPoint(c.x, c.y), l.starts[i]) >=
-                                                             Square(CityGenerator::kMinSpacing);
+                    ok = !apart.intersects(l.hqUnits[i]) &&
+                         Distance2(QPoint(c.x(), c.y()), l.starts[i]) >=
+                             Square(CityGenerator::kMinSpacing);
                 }
                 if (!ok) break;
                 l.hqUnits.push_back(r);
-                l.starts.emplace_back(c.x, c.y);
+                l.starts.emplace_back(c.x(), c.y());
             }
             if (!ok) continue;
             // Away from the downtown and from the edge where there is room.
@@ -406,7 +461,7 @@ std::vector<int> SpreadRuns(int n, int count, int first) {
 // The same for a symmetric lattice: pairs of neighbours with all their images,
 // taken round the cycle from a first point until the count is reached.
 std::vector<int> SymmetricRuns(const Lattice& l, const CitySettings& s,
-                               const std::vector<GridTransform>& group, int first) {
+                               const std::vector<CityImage>& group, int first) {
     const int n = int(l.perimeter.size());
     auto indexOf = [&](QPoint corner) {
         for (int i = 0; i < n; ++i)
@@ -414,11 +469,11 @@ std::vector<int> SymmetricRuns(const Lattice& l, const CitySettings& s,
         return -1;
     };
     auto orbit = [&](int i, std::vector<int>& into) {
-        const GridRect block{l.perimeter[i].x(), l.perimeter[i].y(), 8, 8};
+        const QRect block{l.perimeter[i].x(), l.perimeter[i].y(), 8, 8};
         for (size_t k = 0; k < group.size(); ++k) {
-            const GridRect r = group[k].Apply(block, s.width, s.height);
+            const QRect r = group[k].Apply(block, s.width, s.height);
             if (k > 0 && r == block) return false;  // a block on an axis
-            const int j = indexOf(QPoint(r.x, r.y));
+            const int j = indexOf(QPoint(r.x(), r.y()));
             if (j < 0) return false;
             if (std::find(into.begin(), into.end(), j) == into.end()) into.push_back(j);
         }
@@ -452,7 +507,7 @@ bool LeavesCentre(const CitySettings& s, const Lattice& l, const std::vector<int
 }
 
 bool LatticeLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* random, Layout& out) {
-    const auto group = GridTransform::Group(symmetry);
+    const auto group = SymmetryImages(symmetry);
     const bool centred = group.size() > 1;
     Lattice best;
     std::vector<int> bestChosen;
@@ -485,16 +540,17 @@ bool LatticeLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* ran
     }
     // Start cells: the representative's cell and its images, so that the set
     // has the map's symmetry.
-    for (const GridRect& u : out.hqUnits) out.starts.emplace_back(u.x * kUnit + 3, u.y * kUnit + 3);
+    for (const QRect& u : out.hqUnits)
+        out.starts.emplace_back(u.x() * kUnit + 3, u.y() * kUnit + 3);
     if (centred) {
         // Each orbit takes its start cells from its first member.
         for (size_t i = 0; i < out.hqUnits.size(); ++i) {
-            const GridRect& u = out.hqUnits[i];
+            const QRect& u = out.hqUnits[i];
             for (size_t j = 0; j < i; ++j) {
-                for (const GridTransform& g : group) {
+                for (const CityImage& g : group) {
                     if (g.Apply(out.hqUnits[j], s.width / kUnit, s.height / kUnit) == u) {
-                        const GridRect c = g.Apply(CellOf(out.starts[j]), s.width, s.height);
-                        out.starts[i] = QPoint(c.x, c.y);
+                        const QRect c = g.Apply(CellOf(out.starts[j]), s.width, s.height);
+                        out.starts[i] = QPoint(c.x(), c.y());
                         j = i;  // done with this block
                         break;
                     }
@@ -506,7 +562,7 @@ bool LatticeLayout(const CitySettings& s, CitySymmetry symmetry, SplitMix64* ran
 }
 
 bool MakeLayout(const CitySettings& s, const Approach& a, SplitMix64* random, Layout& out,
-                const std::function<bool(const GridRect&)>& uniform = nullptr) {
+                const std::function<bool(const QRect&)>& uniform = nullptr) {
     return a.exact ? ExactLayout(s, a.symmetry, random, uniform, out)
                    : LatticeLayout(s, a.symmetry, random, out);
 }
@@ -566,7 +622,7 @@ QString NoRoom(const CitySettings& s) {
 // and the blocks placed so far.
 class Town {
 public:
-    Town(const CitySettings& s, const Catalogue& catalogue, const std::vector<GridTransform>& group)
+    Town(const CitySettings& s, const Catalogue& catalogue, const std::vector<CityImage>& group)
         : mS(s),
           mCat(catalogue),
           mGroup(group),
@@ -579,7 +635,7 @@ public:
 
     void DrawDistricts(uint64_t seed);
     // Whether the units of a rectangle lie in one district.
-    bool Uniform(const GridRect& r) const;
+    bool Uniform(const QRect& r) const;
     void KeepPlayersFair(const Layout& layout);
     void WidenThinDistricts();
     void ScatterLots(uint64_t seed);
@@ -604,14 +660,14 @@ private:
     void SetOrbit(int ux, int uy, int zone);
     bool JoinNeighbours();
     bool GrowThin();
-    bool Fits(const GridRect& r, int zone, bool sites) const;
-    bool OrbitFits(const GridRect& r, int type) const;
-    void PlaceOrbit(const GridRect& r, int type);
+    bool Fits(const QRect& r, int zone, bool sites) const;
+    bool OrbitFits(const QRect& r, int type) const;
+    void PlaceOrbit(const QRect& r, int type);
     int Choose(int ux, int uy, SplitMix64& random) const;
 
     const CitySettings& mS;
     const Catalogue& mCat;
-    const std::vector<GridTransform>& mGroup;
+    const std::vector<CityImage>& mGroup;
     int mW;
     int mH;
     std::vector<uint8_t> mZone;
@@ -624,25 +680,26 @@ private:
 template <typename F>
 int Town::OverOrbit(int ux, int uy, F value) const {
     int sum = 0;
-    for (const GridTransform& g : mGroup) {
-        const GridRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
-        sum += value(r.x, r.y);
+    for (const CityImage& g : mGroup) {
+        const QRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
+        sum += value(r.x(), r.y());
     }
     return sum / int(mGroup.size());
 }
 
-bool Town::Uniform(const GridRect& r) const {
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if (ZoneAt(x, y) != ZoneAt(r.x, r.y)) return false;
+bool Town::Uniform(const QRect& r) const {
+    for (int y = r.y(); y < r.y() + r.height(); ++y)
+        for (int x = r.x(); x < r.x() + r.width(); ++x)
+            if (ZoneAt(x, y) != ZoneAt(r.x(), r.y())) return false;
     return true;
 }
 
 QPoint Town::Canonical(int ux, int uy) const {
     QPoint best(ux, uy);
-    for (const GridTransform& g : mGroup) {
-        const GridRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
-        if (r.y < best.y() || (r.y == best.y() && r.x < best.x())) best = QPoint(r.x, r.y);
+    for (const CityImage& g : mGroup) {
+        const QRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
+        if (r.y() < best.y() || (r.y() == best.y() && r.x() < best.x()))
+            best = QPoint(r.x(), r.y());
     }
     return best;
 }
@@ -677,11 +734,11 @@ void Town::DrawDistricts(uint64_t seed) {
 void Town::KeepPlayersFair(const Layout& layout) {
     // Every headquarters stands in the district of the first: the players
     // start alike.
-    const GridRect& firstHq = layout.hqUnits.front();
-    const int district = DistrictOf(ZoneAt(firstHq.x, firstHq.y));
-    for (const GridRect& hq : layout.hqUnits) {
-        for (int y = hq.y; y < hq.y + hq.h; ++y) {
-            for (int x = hq.x; x < hq.x + hq.w; ++x) {
+    const QRect& firstHq = layout.hqUnits.front();
+    const int district = DistrictOf(ZoneAt(firstHq.x(), firstHq.y()));
+    for (const QRect& hq : layout.hqUnits) {
+        for (int y = hq.y(); y < hq.y() + hq.height(); ++y) {
+            for (int x = hq.x(); x < hq.x() + hq.width(); ++x) {
                 mZone[At(x, y)] = uint8_t(district);
                 mLocked[At(x, y)] = 1;
             }
@@ -717,9 +774,9 @@ bool Town::Thin(int ux, int uy, bool across) const {
 void Town::SetOrbit(int ux, int uy, int zone) {
     // A unit and its images change together: the map keeps its symmetry at
     // every step.
-    for (const GridTransform& g : mGroup) {
-        const GridRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
-        mZone[At(r.x, r.y)] = uint8_t(zone);
+    for (const CityImage& g : mGroup) {
+        const QRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
+        mZone[At(r.x(), r.y())] = uint8_t(zone);
     }
 }
 
@@ -802,10 +859,10 @@ void Town::ScatterLots(uint64_t seed) {
     mZone.swap(next);
 }
 
-bool Town::Fits(const GridRect& r, int zone, bool sites) const {
-    if (r.x < 0 || r.y < 0 || r.x + r.w > mW || r.y + r.h > mH) return false;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) {
+bool Town::Fits(const QRect& r, int zone, bool sites) const {
+    if (r.x() < 0 || r.y() < 0 || r.x() + r.width() > mW || r.y() + r.height() > mH) return false;
+    for (int y = r.y(); y < r.y() + r.height(); ++y) {
+        for (int x = r.x(); x < r.x() + r.width(); ++x) {
             if (mUsed[At(x, y)] || ZoneAt(x, y) != zone || (sites && mPlain[At(x, y)]))
                 return false;
         }
@@ -813,35 +870,31 @@ bool Town::Fits(const GridRect& r, int zone, bool sites) const {
     return true;
 }
 
-bool Town::OrbitFits(const GridRect& r, int type) const {
+bool Town::OrbitFits(const QRect& r, int type) const {
     // The images of the block must each be the block itself or lie apart from
     // the others: a block across an axis would overlap its own mirror image.
-    std::vector<GridRect> images;
-    for (const GridTransform& g : mGroup) {
-        const GridRect image = g.Apply(r, mW, mH);
-        if (g.SwapsSides() && image.w != image.h) {
-            const Catalogue::Type* t = mCat.Find(type);
-            if (!t || t->twin < 0) return false;
-        }
-        for (const GridRect& other : images) {
-            if (!(other == image) && other.Overlaps(image)) return false;
+    std::vector<QRect> images;
+    for (const CityImage& g : mGroup) {
+        const QRect image = g.Apply(r, mW, mH);
+        if (g.Twin(mCat.twins, type) < 0) return false;
+        for (const QRect& other : images) {
+            if (!(other == image) && other.intersects(image)) return false;
         }
         images.push_back(image);
     }
     return true;
 }
 
-void Town::PlaceOrbit(const GridRect& r, int type) {
-    std::vector<GridRect> done;
-    for (const GridTransform& g : mGroup) {
-        const GridRect image = g.Apply(r, mW, mH);
+void Town::PlaceOrbit(const QRect& r, int type) {
+    std::vector<QRect> done;
+    for (const CityImage& g : mGroup) {
+        const QRect image = g.Apply(r, mW, mH);
         if (std::find(done.begin(), done.end(), image) != done.end()) continue;
         done.push_back(image);
-        int placed = type;
-        if (g.SwapsSides() && image.w != image.h) placed = mCat.Find(type)->twin;
-        for (int y = image.y; y < image.y + image.h; ++y)
-            for (int x = image.x; x < image.x + image.w; ++x) mUsed[At(x, y)] = 1;
-        mBlocks.push_back({image.x * kUnit, image.y * kUnit, placed});
+        const int placed = g.Twin(mCat.twins, type);
+        for (int y = image.y(); y < image.y() + image.height(); ++y)
+            for (int x = image.x(); x < image.x() + image.width(); ++x) mUsed[At(x, y)] = 1;
+        mBlocks.push_back({image.x() * kUnit, image.y() * kUnit, placed});
     }
 }
 
@@ -849,11 +902,11 @@ void Town::PlaceHeadquarters(const Layout& layout) {
     // Headquarters go in as the layout gives them (images included), each of
     // the first headquarters type of its district.
     for (size_t i = 0; i < layout.hqUnits.size(); ++i) {
-        const GridRect& r = layout.hqUnits[i];
-        const int type = mCat.hq[size_t(ZoneAt(r.x, r.y))];
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) mUsed[At(x, y)] = 1;
-        mBlocks.push_back({r.x * kUnit, r.y * kUnit, type});
+        const QRect& r = layout.hqUnits[i];
+        const int type = mCat.hq[size_t(ZoneAt(r.x(), r.y()))];
+        for (int y = r.y(); y < r.y() + r.height(); ++y)
+            for (int x = r.x(); x < r.x() + r.width(); ++x) mUsed[At(x, y)] = 1;
+        mBlocks.push_back({r.x() * kUnit, r.y() * kUnit, type});
     }
 }
 
@@ -869,7 +922,7 @@ int Town::Choose(int ux, int uy, SplitMix64& random) const {
     size_t count = 0;
     for (const Catalogue::Type& t : mCat.types) {
         if (t.district != zone || count == fitting.size()) continue;
-        const GridRect r{ux, uy, t.uw, t.uh};
+        const QRect r{ux, uy, t.uw, t.uh};
         if (!Fits(r, zone, t.sites) || !OrbitFits(r, t.type)) continue;
         fitting[count++] = {t.type, t.weight};
         total += t.weight;
@@ -890,7 +943,7 @@ void Town::PlaceParks(uint64_t seed) {
         for (int ux = 0; ux < mW; ++ux) {
             const QPoint c = Canonical(ux, uy);
             if (c != QPoint(ux, uy) || Hash(ux, uy, seed ^ 0x9A4C) >= 10) continue;
-            const GridRect r{ux, uy, park->uw, park->uh};
+            const QRect r{ux, uy, park->uw, park->uh};
             if (Fits(r, kMiddle, false) && OrbitFits(r, park->type)) PlaceOrbit(r, park->type);
         }
     }
@@ -940,13 +993,13 @@ bool CityGenerator::Plan(const CitySettings& s, CityPlan& plan, QString& refusal
     const Approach approach = Choose(s, refusal);
     if (!refusal.isEmpty()) return false;
     SplitMix64 random(s.seed);
-    const auto group = GridTransform::Group(approach.symmetry);
+    const auto group = SymmetryImages(approach.symmetry);
     Town town(s, cat, group);
     town.DrawDistricts(s.seed);
     town.WidenThinDistricts();
     Layout layout;
     if (!MakeLayout(s, approach, &random, layout,
-                    [&town](const GridRect& r) { return town.Uniform(r); })) {
+                    [&town](const QRect& r) { return town.Uniform(r); })) {
         refusal = NoRoom(s);
         return false;
     }

@@ -4,6 +4,55 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Large images nobody holds any more, the newest last.
+class ImageStore {
+public:
+    QImage Take(int width, int height) {
+        {
+            const std::lock_guard<std::mutex> lock(mMutex);
+            for (auto it = mImages.rbegin(); it != mImages.rend(); ++it) {
+                if (it->width() != width || it->height() != height) continue;
+                QImage image = std::move(*it);
+                mImages.erase(std::next(it).base());
+                return image;
+            }
+        }
+        return QImage(width, height, QImage::Format_RGB32);
+    }
+
+    void Give(QImage& image) {
+        QImage kept = std::move(image);
+        image = QImage();
+        // Small images cost little to make; one shared with another holder
+        // is not this surface's to give.
+        if (kept.isNull() || kept.format() != QImage::Format_RGB32 ||
+            kept.sizeInBytes() < kMinBytes || !kept.isDetached())
+            return;
+        const std::lock_guard<std::mutex> lock(mMutex);
+        if (mImages.size() >= kMaxImages) mImages.erase(mImages.begin());
+        mImages.push_back(std::move(kept));
+    }
+
+private:
+    // A 200 x 200 map is drawn at 800 pixels a side and more; a window holds
+    // three such pictures.
+    static constexpr qsizetype kMinBytes = qsizetype(1) << 20;
+    static constexpr size_t kMaxImages = 6;
+    std::mutex mMutex;
+    std::vector<QImage> mImages;
+};
+
+ImageStore& Store() {
+    static ImageStore store;
+    return store;
+}
+
+}  // namespace
 
 PictureSurface::PictureSurface(int twipsPerPixelX, int twipsPerPixelY)
     : mTppX(std::max(1, twipsPerPixelX)),
@@ -11,6 +60,32 @@ PictureSurface::PictureSurface(int twipsPerPixelX, int twipsPerPixelY)
       mImage(1, 1, QImage::Format_RGB32),
       mFont(DefaultFont()) {
     mImage.fill(mBack);
+}
+
+PictureSurface::~PictureSurface() {
+    GiveBack(mImage);
+}
+
+QImage PictureSurface::TakeImage(int width, int height) {
+    return Store().Take(width, height);
+}
+
+void PictureSurface::GiveBack(QImage& image) {
+    Store().Give(image);
+}
+
+void PictureSurface::CopyImage(QImage& to, const QImage& from) {
+    if (from.isNull() || from.format() != QImage::Format_RGB32) {
+        to = from;
+        return;
+    }
+    if (to.size() != from.size() || to.format() != from.format() || !to.isDetached()) {
+        GiveBack(to);
+        to = TakeImage(from.width(), from.height());
+    }
+    const size_t bytes = size_t(from.width()) * sizeof(QRgb);
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(to.scanLine(y), from.constScanLine(y), bytes);
 }
 
 QFont PictureSurface::DefaultFont() {
@@ -33,12 +108,15 @@ void PictureSurface::SetSizeTwips(double width, double height) {
     int w = std::max(1, static_cast<int>(std::lround(width / mTppX)));
     int h = std::max(1, static_cast<int>(std::lround(height / mTppY)));
     if (mImage.width() != w || mImage.height() != h) {
-        mImage = QImage(w, h, QImage::Format_RGB32);
+        GiveBack(mImage);
+        mImage = TakeImage(w, h);
         mImage.fill(mBack);
     }
 }
 
-void PictureSurface::Clear() { mImage.fill(mBack); }
+void PictureSurface::Clear() {
+    mImage.fill(mBack);
+}
 
 void PictureSurface::HLine(int x1, int x2, int y, QRgb color) {
     if (y < 0 || y >= mImage.height()) return;

@@ -13,6 +13,12 @@
 class PictureSurface {
 public:
     explicit PictureSurface(int twipsPerPixelX = 15, int twipsPerPixelY = 15);
+    // A large image goes back to the store of pictures for reuse.
+    ~PictureSurface();
+    PictureSurface(const PictureSurface&) = default;
+    PictureSurface& operator=(const PictureSurface&) = default;
+    PictureSurface(PictureSurface&&) = default;
+    PictureSurface& operator=(PictureSurface&&) = default;
 
     int TwipsPerPixelX() const { return mTppX; }
     int TwipsPerPixelY() const { return mTppY; }
@@ -65,6 +71,21 @@ public:
     // The same for whole twips, without floating point (equal results).
     int ToPixelX(int twips) const { return FloorDiv(twips, mTppX); }
     int ToPixelY(int twips) const { return FloorDiv(twips, mTppY); }
+
+    // Pictures of a map window are megabytes each, and memory the system
+    // hands out afresh costs a page fault for every few kilobytes; a window
+    // that opens after another has closed takes that window's pictures
+    // instead. The store keeps a few large images no one else holds.
+    //
+    // An image of that size and 32-bit RGB format, its pixels undefined.
+    static QImage TakeImage(int width, int height);
+    // Gives a large image nobody else holds to the store; image is null after.
+    static void GiveBack(QImage& image);
+    // Makes `to` a copy of `from` with pixels of its own, in the buffer it
+    // has when the size fits, else in one from the store.
+    static void CopyImage(QImage& to, const QImage& from);
+    // The same for this surface's image.
+    void CopyImage(const QImage& from) { CopyImage(mImage, from); }
 
     // The font the map windows give their surfaces: small, bold, sans-serif.
     static QFont DefaultFont();

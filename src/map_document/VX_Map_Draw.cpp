@@ -68,7 +68,7 @@ void VX_Map::Draw2dNumbered(PictureSurface& pic, const PictureSurface& clean) co
         return;
     }
     pic.SetBackColor(kBackground);
-    pic.Image() = clean.Image();
+    pic.CopyImage(clean.Image());
     pic.SetForeColor(kBlockFore);
     int n = 0;
     mStartPoints.ForEach([&](const Start_Point& s) { DrawStartPoint(pic, s.X, s.Y, ++n); });

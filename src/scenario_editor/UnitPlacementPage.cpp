@@ -107,7 +107,9 @@ UnitPlacementPage::UnitPlacementPage(VX_Scenario& scenario, EditorPrompt& prompt
     mFrame->SetMap(mScenario.Map());
 }
 
-UnitPlacementPage::~UnitPlacementPage() = default;
+UnitPlacementPage::~UnitPlacementPage() {
+    PictureSurface::GiveBack(mCleanMain);
+}
 
 void UnitPlacementPage::BuildControls() {
     const QRect page = PixelRect(0, 0, kPageWidth, kPageHeight);
@@ -212,14 +214,17 @@ void UnitPlacementPage::CoverFrameEdges() {
 }
 
 void UnitPlacementPage::KeepCleanPicture(VX_Map* map) {
-    mCleanMain = mFrame->View()->Surface().Image();
+    // A copy of its own now, rather than when the first mark is drawn: it
+    // can then take the pictures a closed window left.
+    PictureSurface::CopyImage(mCleanMain, mFrame->View()->Surface().Image());
     mUnitMarks.clear();
     mFrameMarks.clear();
     if (mCleanMap != map) {
         disconnect(mCleanWatch);
         mCleanMap = map;
         // A map read or edited in place draws differently from now on.
-        mCleanWatch = connect(map, &VX_Map::MapChanged, this, [this] { mCleanMain = QImage(); });
+        mCleanWatch = connect(map, &VX_Map::MapChanged, this,
+                              [this] { PictureSurface::GiveBack(mCleanMain); });
     }
 }
 

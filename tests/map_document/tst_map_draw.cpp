@@ -70,6 +70,8 @@ private slots:
     void numberedFromCleanCopy_data();
     void numberedFromCleanCopy();
     void numberedSampleMaps();
+    void largePicturesReused_data();
+    void largePicturesReused();
     void oversizedMapDrawsAtMost200Cells();
     void surfaceRectangles();
     void invertCircle();
@@ -312,6 +314,46 @@ void TestMapDraw::numberedSampleMaps() {
         map.Draw2dNumbered(numbered, clean);
         QVERIFY2(numbered.Image() == expected.Image(), qPrintable(name));
     }
+}
+
+// A large picture a closed surface leaves is taken by the next one of its
+// size: the next drawing shows none of the old pixels, whether drawn afresh
+// or copied from a clean picture, and the clean picture keeps its own.
+void TestMapDraw::largePicturesReused_data() {
+    QTest::addColumn<bool>("numbered");
+    QTest::newRow("drawn afresh") << false;
+    QTest::newRow("numbered from a clean copy") << true;
+}
+
+void TestMapDraw::largePicturesReused() {
+    QFETCH(bool, numbered);
+    // 160 cells draw at more than 640 pixels a side, well over a megabyte.
+    MapFixture full(GreyCatalogue(), 160);
+    for (int i = 0; i < 160; ++i) full.map.AddBlock(int16_t(i), int16_t(i), 30);
+    full.map.AddStartPoint(20, 30);
+    MapFixture other(GreyCatalogue(), 160);
+    other.map.AddStartPoint(100, 50);
+    PictureSurface expected;
+    other.map.Draw2d(expected, true);
+    PictureSurface clean;
+    other.map.Draw2d(clean, false);
+
+    const uchar* oldPixels = nullptr;
+    {
+        PictureSurface first;
+        full.map.Draw2d(first, true);
+        oldPixels = first.Image().constBits();
+    }
+    PictureSurface second;
+    if (numbered)
+        other.map.Draw2dNumbered(second, clean);
+    else
+        other.map.Draw2d(second, true);
+    QCOMPARE(second.Image().constBits(), oldPixels);
+    QCOMPARE(Difference(second.Image(), expected.Image()), QRect());
+    PictureSurface cleanAgain;
+    other.map.Draw2d(cleanAgain, false);
+    QCOMPARE(Difference(clean.Image(), cleanAgain.Image()), QRect());
 }
 
 void TestMapDraw::foregroundAfterDrawing() {
