@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "BlockPalette.h"
 #include "EditorFixture.h"
 #include "FairnessPage.h"
 #include "MapCanvas.h"
