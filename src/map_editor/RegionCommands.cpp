@@ -1,6 +1,7 @@
 #include "RegionCommands.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -47,17 +48,21 @@ RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canv
       mOverlay(overlay),
       mPanel(panel),
       mServices(services),
-      txtRegion(new QLineEdit(&window)),
+      mStatusPart(new QWidget(&window)),
+      txtRegion(new QLineEdit(mStatusPart)),
       mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)),
       mFairness(new FairnessPage(&panel)) {
     txtRegion->setObjectName(QStringLiteral("txtRegion"));
     txtRegion->setAccessibleName(QStringLiteral("Selection"));
     txtRegion->setReadOnly(true);
     txtRegion->setFocusPolicy(Qt::NoFocus);
-    txtRegion->setMinimumWidth(txtRegion->fontMetrics().horizontalAdvance(
-                                   QStringLiteral("Selected 200 x 200: 9999 blocks, 16 start points")) +
-                               16);
-    txtRegion->hide();
+    // Room for the zoom box ("Zoom: 8x") on the left.
+    const int zoomRoom = txtRegion->fontMetrics().horizontalAdvance(QStringLiteral("Zoom: 8x")) + 24;
+    auto* row = new QHBoxLayout(mStatusPart);
+    row->setContentsMargins(zoomRoom, 0, 0, 0);
+    row->addWidget(txtRegion);
+    txtRegion->setMinimumWidth(120);
+    mStatusPart->hide();
     mEscapeKey->setObjectName(QStringLiteral("actClearSelectionKey"));
     mEscapeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     mEscapeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -301,7 +306,7 @@ void RegionCommands::Refresh() {
         view->setCursor(Qt::CrossCursor);
     else
         view->unsetCursor();
-    txtRegion->setVisible(active);
+    mStatusPart->setVisible(active);
     view->update();
     if (!active) return;
     if (!mMessage.isEmpty()) return ShowStatus(mMessage);

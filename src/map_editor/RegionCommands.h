@@ -37,8 +37,11 @@ public:
 
     void SetMap(VX_Map* map);
     RegionTool* Tool() const { return mTool.get(); }
-    // Says what selection mode is doing; hidden outside it.
+    // Says what selection mode is doing. It stands in a part of the status
+    // strip that is hidden outside the mode and leaves room on its left for
+    // the zoom box, which follows the type box.
     QLineEdit* StatusBox() const { return txtRegion; }
+    QWidget* StatusPart() const { return mStatusPart; }
     QAction* EscapeKey() const { return mEscapeKey; }
     FairnessPage* Fairness() const { return mFairness; }
 
@@ -86,6 +89,7 @@ private:
     RegionClipboard mOwnClipboard;
     QPoint mPointer{0, 0};
     QString mMessage;
+    QWidget* mStatusPart;
     QLineEdit* txtRegion;
     QAction* mEscapeKey;
     FairnessPage* mFairness;

@@ -2,9 +2,10 @@
 # Regions with the real editor under Xvfb, driven by xdotool: NewEqualFour
 # opened, selection mode by Ctrl+R, a real left drag over the top-left
 # quarter, Ctrl+C, Delete takes the quarter away, Ctrl+V, the outline moved
-# with the pointer and a click places it where it was; Ctrl+S writes the map
-# whole again; one Ctrl+Z takes the whole paste back, and Ctrl+S writes the
-# map without the quarter. The fairness page is shown last.
+# with the pointer and a click places it where it was; one Ctrl+Z takes the
+# whole paste back, and Ctrl+S writes the map without the quarter; pasted
+# again and saved, the map is whole and passes the check. The fairness page
+# is shown last.
 #
 # Usage: regions_session.sh RU_Ridudo ridudo-cli
 # Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
@@ -23,8 +24,8 @@ write_settings "$(printf 'Map%%20Path=%s' "$WORK/maps")"
 cd "$WORK/maps" || fail "no work folder"
 
 blocks_in() {  # map file: the number of blocks
-    "$CLI" info "$1" --json 2>/dev/null | tr -d ' \n\r\t' |
-        sed -n 's/.*"blocks":\[\(.*\)\],"startPoints".*/\1/p' | grep -o '\[[0-9,-]*\]' | wc -l
+    "$CLI" info "$1" --json 2>/dev/null |
+        /usr/bin/python3 -c 'import json, sys; print(len(json.load(sys.stdin)["blocks"]))' 
 }
 ORIGINAL=$(blocks_in "$WORK/maps/town.map")
 [ "$ORIGINAL" -gt 0 ] || fail "ridudo-cli lists no blocks in the sample"
@@ -90,20 +91,33 @@ click_at "$(cell_x 16)" "$(cell_y 16)"
 wait_selection "^Selected 32 x 32: $SELECTED blocks, 1 start points\$"
 shot pasted
 
+# One Ctrl+Z takes the whole paste back (a save would empty the journal,
+# so the map is written after the undo).
+xdotool key ctrl+z
+wait_selection '^Selected 32 x 32: 0 blocks, 0 start points$'
+xdotool key ctrl+s
+for _ in $(seq "$TRIES"); do
+    [ -f "$WORK/maps/town.bak" ] && break
+    sleep 0.1
+done
+sleep 0.5
+[ "$(blocks_in "$WORK/maps/town.map")" = $((ORIGINAL - SELECTED)) ] ||
+    fail "after one undo the saved map has $(blocks_in "$WORK/maps/town.map") blocks, not $((ORIGINAL - SELECTED))"
+
+# The region is still there to paste: placed again, the map is whole.
+xdotool key ctrl+v
+xdotool mousemove "$(cell_x 17)" "$(cell_y 16)"
+sleep 0.2
+xdotool mousemove "$(cell_x 16)" "$(cell_y 16)"
+wait_selection '^Paste 32 x 32 at 0,0'
+click_at "$(cell_x 16)" "$(cell_y 16)"
+wait_selection "^Selected 32 x 32: $SELECTED blocks, 1 start points\$"
 xdotool key ctrl+s
 sleep 1
 [ "$(blocks_in "$WORK/maps/town.map")" = "$ORIGINAL" ] ||
-    fail "after the paste the saved map has $(blocks_in "$WORK/maps/town.map") blocks, not $ORIGINAL"
+    fail "after the second paste the saved map has $(blocks_in "$WORK/maps/town.map") blocks, not $ORIGINAL"
 REPORT=$("$CLI" check "$WORK/maps/town.map" 2>&1)
 [ "$REPORT" = "No errors found." ] || fail "the pasted map does not pass the check: $REPORT"
-
-# One Ctrl+Z takes the whole paste back.
-xdotool key ctrl+z
-sleep 0.5
-xdotool key ctrl+s
-sleep 1
-[ "$(blocks_in "$WORK/maps/town.map")" = $((ORIGINAL - SELECTED)) ] ||
-    fail "after one undo the saved map has $(blocks_in "$WORK/maps/town.map") blocks, not $((ORIGINAL - SELECTED))"
 
 # The fairness page beside the map: Symmetry > Show Fairness.
 xdotool key --delay 150 alt+y f
