@@ -301,6 +301,8 @@ void RegionCommands::Refresh() {
                        mMenus.MirrorTopBottom, mMenus.Turn90, mMenus.Turn180, mMenus.Turn270,
                        mMenus.Fill})
         a->setEnabled(selected);
+    // Outside the mode Escape passes on as it always did.
+    mEscapeKey->setEnabled(active);
     MapView* view = mCanvas.View();
     if (active)
         view->setCursor(Qt::CrossCursor);

@@ -196,10 +196,12 @@ KeyTable MapTable(VX_Main& frame, VX_Map_2d& window) {
     return table;
 }
 
-// The commands on a selection wait, disabled, until something is selected.
+// The commands on a selection wait, disabled, until something is selected;
+// Escape is selection mode's only.
 QList<QObject*> SelectionCommands(VX_Map_2d& window) {
     const MapMenus& m = *window.Menus();
-    return {m.Cut, m.Copy, m.MirrorLeftRight, m.Turn90, m.Turn270, m.Fill};
+    return {m.Cut, m.Copy, m.MirrorLeftRight, m.Turn90, m.Turn270, m.Fill,
+            window.Regions()->EscapeKey()};
 }
 
 // Presses every key held anywhere in the program, and those of the table:

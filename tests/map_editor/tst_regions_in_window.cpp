@@ -85,6 +85,7 @@ private slots:
     void commandsOnTheSelectionAreOneStepEach_data();
     void commandsOnTheSelectionAreOneStepEach();
     void deleteKeyDeletesTheSelection();
+    void turnBy90SwapsTheSelectionsSides();
     void symmetrizeAsksWithTheStartPointCountFirst();
     void fairnessPageBesideTheProblemsList();
 
@@ -386,6 +387,28 @@ void RegionsInWindowTest::deleteKeyDeletesTheSelection() {
     Key(Qt::Key_Escape);
     Key(Qt::Key_D);
     QCOMPARE(w->Map()->BlockList().Count(), 0);
+}
+
+void RegionsInWindowTest::turnBy90SwapsTheSelectionsSides() {
+    auto f = Frame();
+    QVERIFY(f);
+    VX_Map_2d* w = MapWindow(*f);
+    VX_Map& map = *w->Map();
+    map.AddBlock(8, 8, 5);
+    map.AddBlock(20, 8, 0);
+    map.AddStartPoint(20, 8);
+    Key(Qt::Key_R, Qt::ControlModifier);
+    DragBand(*w, {8, 8}, {23, 11});
+    Key(Qt::Key_BracketRight, Qt::ControlModifier);
+    // 16 x 4 turned clockwise: 4 x 16 from the same corner; the type-0
+    // block at the top-right end comes to the bottom-right.
+    QCOMPARE(w->Regions()->Tool()->Selection(), QRect(8, 8, 4, 16));
+    QCOMPARE(BlockSet(map), (QSet<QString>{"8,8:5", "11,20:0"}));
+    QCOMPARE(map.IsStartPoint(11, 20), 1);
+    QCOMPARE(w->Menus()->Undo->text(), QStringLiteral("Undo Turn"));
+    Key(Qt::Key_BracketLeft, Qt::ControlModifier);
+    QCOMPARE(w->Regions()->Tool()->Selection(), QRect(8, 8, 16, 4));
+    QCOMPARE(BlockSet(map), (QSet<QString>{"8,8:5", "20,8:0"}));
 }
 
 void RegionsInWindowTest::symmetrizeAsksWithTheStartPointCountFirst() {
