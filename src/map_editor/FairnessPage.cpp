@@ -13,9 +13,9 @@
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("#"), QStringLiteral("X,Y"),  QStringLiteral("Centre"),
-                           QStringLiteral("Nearest"), QStringLiteral("S"), QStringLiteral("M"),
-                           QStringLiteral("C"), QStringLiteral("Sites")};
+const QStringList kColumns{
+    QStringLiteral("#"), QStringLiteral("X,Y"), QStringLiteral("Centre"), QStringLiteral("Nearest"),
+    QStringLiteral("S"), QStringLiteral("M"),   QStringLiteral("C"),      QStringLiteral("Sites")};
 
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -90,25 +90,26 @@ void FairnessPage::Refresh() {
     std::optional<MapSymmetry> symmetry;
     if (chosen >= 0) symmetry = MapSymmetry::All().at(size_t(chosen));
     const FairnessReport report(*mMap, spnRadius->value(), symmetry);
-    lblSymmetry->setText(QStringLiteral("Symmetry %1: %2 of %3 blocks have their counterpart (%4%).")
-                             .arg(report.Symmetry().Name())
-                             .arg(report.MatchedBlocks())
-                             .arg(report.Blocks())
-                             .arg(FairnessReport::Tenths(report.MatchedPerMille())));
+    lblSymmetry->setText(
+        QStringLiteral("Symmetry %1: %2 of %3 blocks have their counterpart (%4%).")
+            .arg(report.Symmetry().Name())
+            .arg(report.MatchedBlocks())
+            .arg(report.Blocks())
+            .arg(FairnessReport::Tenths(report.MatchedPerMille())));
     const auto& rows = report.Rows();
     tblFairness->setUpdatesEnabled(false);
     tblFairness->setRowCount(int(rows.size()) + 1);
     int r = 0;
     for (const FairnessReport::Row& row : rows) {
-        const QStringList cells{QString::number(row.number),
-                                QStringLiteral("%1,%2").arg(row.x).arg(row.y),
-                                FairnessReport::Tenths(row.centreTenths),
-                                row.nearestTenths < 0 ? QStringLiteral("-")
-                                                      : FairnessReport::Tenths(row.nearestTenths),
-                                QString::number(row.districtCells[0]),
-                                QString::number(row.districtCells[1]),
-                                QString::number(row.districtCells[2]),
-                                QString::number(row.sites)};
+        const QStringList cells{
+            QString::number(row.number),
+            QStringLiteral("%1,%2").arg(row.x).arg(row.y),
+            FairnessReport::Tenths(row.centreTenths),
+            row.nearestTenths < 0 ? QStringLiteral("-") : FairnessReport::Tenths(row.nearestTenths),
+            QString::number(row.districtCells[0]),
+            QString::number(row.districtCells[1]),
+            QString::number(row.districtCells[2]),
+            QString::number(row.sites)};
         for (int c = 0; c < cells.size(); ++c) tblFairness->setItem(r, c, Cell(cells.at(c)));
         ++r;
     }

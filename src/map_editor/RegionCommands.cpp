@@ -1,7 +1,7 @@
 #include "RegionCommands.h"
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -48,21 +48,17 @@ RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canv
       mOverlay(overlay),
       mPanel(panel),
       mServices(services),
-      mStatusPart(new QWidget(&window)),
-      txtRegion(new QLineEdit(mStatusPart)),
+      txtRegion(new QLineEdit(&canvas)),
       mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)),
       mFairness(new FairnessPage(&panel)) {
     txtRegion->setObjectName(QStringLiteral("txtRegion"));
     txtRegion->setAccessibleName(QStringLiteral("Selection"));
     txtRegion->setReadOnly(true);
     txtRegion->setFocusPolicy(Qt::NoFocus);
-    // Room for the zoom box ("Zoom: 8x") on the left.
-    const int zoomRoom = txtRegion->fontMetrics().horizontalAdvance(QStringLiteral("Zoom: 8x")) + 24;
-    auto* row = new QHBoxLayout(mStatusPart);
-    row->setContentsMargins(zoomRoom, 0, 0, 0);
-    row->addWidget(txtRegion);
-    txtRegion->setMinimumWidth(120);
-    mStatusPart->hide();
+    // Presses go through it to the map below.
+    txtRegion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    txtRegion->hide();
+    mCanvas.installEventFilter(this);
     mEscapeKey->setObjectName(QStringLiteral("actClearSelectionKey"));
     mEscapeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     mEscapeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -177,7 +173,8 @@ void RegionCommands::SetSelectionMode(bool on) {
 
 void RegionCommands::Copy() {
     if (!mTool) return;
-    if (!mTool->HasSelection()) return Report(MapEditResult::Refused(RegionTool::NothingSelected()));
+    if (!mTool->HasSelection())
+        return Report(MapEditResult::Refused(RegionTool::NothingSelected()));
     RegionClipboard* clipboard = mServices.Regions();
     (clipboard != nullptr ? clipboard : &mOwnClipboard)->Put(mTool->Selected());
     const MapRegion copied = mTool->Selected();
@@ -290,16 +287,31 @@ void RegionCommands::Report(const MapEditResult& result) {
 
 void RegionCommands::ShowStatus(const QString& text) {
     txtRegion->setText(text);
-    txtRegion->setToolTip(text);
     txtRegion->setCursorPosition(0);
+    PlaceStatus();
+}
+
+void RegionCommands::PlaceStatus() {
+    // Bottom-left of the visible part of the map, as wide as its text.
+    const QRect room = mCanvas.Viewport().adjusted(4, 4, -4, -4);
+    const int wanted = txtRegion->fontMetrics().horizontalAdvance(txtRegion->text()) + 16;
+    const int height = txtRegion->sizeHint().height();
+    txtRegion->setGeometry(room.left(), room.bottom() + 1 - height,
+                           qMax(0, qMin(room.width(), wanted)), height);
+    txtRegion->raise();
+}
+
+bool RegionCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mCanvas && event->type() == QEvent::Resize) PlaceStatus();
+    return QObject::eventFilter(watched, event);
 }
 
 void RegionCommands::Refresh() {
     const bool active = mTool && mTool->Active();
     const bool selected = active && mTool->HasSelection();
-    for (QAction* a : {mMenus.Copy, mMenus.Cut, mMenus.DeleteRegion, mMenus.MirrorLeftRight,
-                       mMenus.MirrorTopBottom, mMenus.Turn90, mMenus.Turn180, mMenus.Turn270,
-                       mMenus.Fill})
+    for (QAction* a :
+         {mMenus.Copy, mMenus.Cut, mMenus.DeleteRegion, mMenus.MirrorLeftRight,
+          mMenus.MirrorTopBottom, mMenus.Turn90, mMenus.Turn180, mMenus.Turn270, mMenus.Fill})
         a->setEnabled(selected);
     // Outside the mode Escape passes on as it always did.
     mEscapeKey->setEnabled(active);
@@ -308,7 +320,7 @@ void RegionCommands::Refresh() {
         view->setCursor(Qt::CrossCursor);
     else
         view->unsetCursor();
-    mStatusPart->setVisible(active);
+    txtRegion->setVisible(active);
     view->update();
     if (!active) return;
     if (!mMessage.isEmpty()) return ShowStatus(mMessage);

@@ -37,11 +37,10 @@ public:
 
     void SetMap(VX_Map* map);
     RegionTool* Tool() const { return mTool.get(); }
-    // Says what selection mode is doing. It stands in a part of the status
-    // strip that is hidden outside the mode and leaves room on its left for
-    // the zoom box, which follows the type box.
+    // Says what selection mode is doing: a box at the foot of the map area,
+    // over the picture, shown only in the mode, so that it shows however
+    // narrow the window and moves none of the status boxes.
     QLineEdit* StatusBox() const { return txtRegion; }
-    QWidget* StatusPart() const { return mStatusPart; }
     QAction* EscapeKey() const { return mEscapeKey; }
     FairnessPage* Fairness() const { return mFairness; }
 
@@ -67,6 +66,9 @@ public:
     // The question Symmetrize asks before it changes the map.
     static QString SymmetrizeQuestion(const MapSymmetry& symmetry, int before, int after);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Connect();
     // The cell at a picture position, past the map's edges too.
@@ -75,6 +77,7 @@ private:
     void Report(const MapEditResult& result);
     void Refresh();
     void ShowStatus(const QString& text);
+    void PlaceStatus();
     void Paint(QPainter& painter) const;
 
     QWidget& mWindow;
@@ -89,7 +92,6 @@ private:
     RegionClipboard mOwnClipboard;
     QPoint mPointer{0, 0};
     QString mMessage;
-    QWidget* mStatusPart;
     QLineEdit* txtRegion;
     QAction* mEscapeKey;
     FairnessPage* mFairness;

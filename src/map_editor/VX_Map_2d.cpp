@@ -95,8 +95,6 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     txtType =
         StatusBox(toolBar, "txtType", "Block type", 105, QStringLiteral("Type: 37   Class: M"));
     for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) row->addWidget(box);
-    // Selection mode's box takes the free room; outside the mode it is hidden.
-    row->addWidget(mRegions->StatusPart(), 1);
     row->addStretch();
     mExtras->PlaceZoomBoxAfter(txtType);
     auto* column = new QVBoxLayout(this);

@@ -200,7 +200,12 @@ KeyTable MapTable(VX_Main& frame, VX_Map_2d& window) {
 // Escape is selection mode's only.
 QList<QObject*> SelectionCommands(VX_Map_2d& window) {
     const MapMenus& m = *window.Menus();
-    return {m.Cut, m.Copy, m.MirrorLeftRight, m.Turn90, m.Turn270, m.Fill,
+    return {m.Cut,
+            m.Copy,
+            m.MirrorLeftRight,
+            m.Turn90,
+            m.Turn270,
+            m.Fill,
             window.Regions()->EscapeKey()};
 }
 

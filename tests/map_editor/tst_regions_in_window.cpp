@@ -118,8 +118,7 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside_data() 
     // A block cut by the band's edge is not selected.
     QTest::newRow("half a block") << QPoint(10, 8) << QPoint(20, 11) << 2 << 1
                                   << QRect(10, 8, 11, 4);
-    QTest::newRow("empty cells") << QPoint(30, 2) << QPoint(35, 5) << 0 << 0
-                                 << QRect(30, 2, 6, 4);
+    QTest::newRow("empty cells") << QPoint(30, 2) << QPoint(35, 5) << 0 << 0 << QRect(30, 2, 6, 4);
     // Past the map's edge the band stops at it.
     QTest::newRow("off the map") << QPoint(38, 38) << QPoint(70, 70) << 1 << 0
                                  << QRect(38, 38, 26, 26);
@@ -216,7 +215,9 @@ void RegionsInWindowTest::copyPasteFollowsThePointerAndOneUndoReversesIt() {
     QVERIFY(!tool->Pasting());
     QCOMPARE(tool->Selection(), QRect(12, 49, 16, 4));
     QSet<QString> expected = before;
-    expected << "12,49:5" << "16,49:5" << "24,49:0";
+    expected << "12,49:5"
+             << "16,49:5"
+             << "24,49:0";
     QCOMPARE(BlockSet(*w->Map()), expected);
     QCOMPARE(w->Map()->IsStartPoint(24, 49), 2);
     QCOMPARE(w->Menus()->Undo->text(), QStringLiteral("Undo Paste"));
@@ -268,8 +269,9 @@ void RegionsInWindowTest::pasteAcrossWindowsAndThroughClipboardText() {
     Key(Qt::Key_C, Qt::ControlModifier);
     // The system clipboard holds the region as map-file text.
     const QString text = QGuiApplication::clipboard()->text();
-    QVERIFY2(text.contains(QStringLiteral("BLOCKS\r\n   0   0   5\r\n   4   0   5\r\n  12   0   0\r\n")),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("BLOCKS\r\n   0   0   5\r\n   4   0   5\r\n  12   0   0\r\n")),
+        qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("STARTPOINTS\r\n  12   0\r\n  -1  -1")));
     QVERIFY(text.contains(QStringLiteral("XDIM 16")));
 
@@ -278,8 +280,7 @@ void RegionsInWindowTest::pasteAcrossWindowsAndThroughClipboardText() {
     Key(Qt::Key_V, Qt::ControlModifier);
     QVERIFY(second->Menus()->SelectRegion->isChecked());
     Click(*second, QPoint(10, 2));
-    QCOMPARE(BlockSet(*second->Map()),
-             (QSet<QString>{"2,0:5", "6,0:5", "14,0:0"}));
+    QCOMPARE(BlockSet(*second->Map()), (QSet<QString>{"2,0:5", "6,0:5", "14,0:0"}));
     QCOMPARE(second->Map()->IsStartPoint(14, 0), 1);
 
     // Text put there by another program: a region two blocks high.
@@ -311,21 +312,19 @@ void RegionsInWindowTest::commandsOnTheSelectionAreOneStepEach_data() {
     QTest::newRow("mirror top-bottom")
         << QStringLiteral("MirrorTopBottom") << QStringList{"8,12:5", "12,12:5", "20,15:0", "8,8:5"}
         << QStringLiteral("Undo Mirror") << QString();
-    QTest::newRow("turn 180")
-        << QStringLiteral("Turn180") << QStringList{"20,12:5", "16,12:5", "11,15:0", "20,8:5"}
-        << QStringLiteral("Undo Turn") << QString();
-    QTest::newRow("cut by Ctrl+X") << QStringLiteral("Ctrl+X") << QStringList{}
-                                   << QStringLiteral("Undo Cut") << QString();
+    QTest::newRow("turn 180") << QStringLiteral("Turn180")
+                              << QStringList{"20,12:5", "16,12:5", "11,15:0", "20,8:5"}
+                              << QStringLiteral("Undo Turn") << QString();
+    QTest::newRow("cut by Ctrl+X")
+        << QStringLiteral("Ctrl+X") << QStringList{} << QStringLiteral("Undo Cut") << QString();
     QTest::newRow("fill by Ctrl+F")
-        << QStringLiteral("Ctrl+F")
-        << QStringList{"8,8:5", "12,8:5", "20,8:0", "8,12:5", "16,8:34", "20,9:34", "12,12:34",
-                       "16,12:34"}
+        << QStringLiteral("Ctrl+F") << QStringList{"8,8:5",   "12,8:5",  "20,8:0",   "8,12:5",
+                                                   "16,8:34", "20,9:34", "12,12:34", "16,12:34"}
         << QStringLiteral("Undo Fill") << QString();
     // A 16 x 8 box turned by 90 degrees is 8 x 16: the type-0 block at
     // 20,8 turns with it. Type 20 has no lying twin in this catalogue.
-    QTest::newRow("turn 90 refused by type 20")
-        << QStringLiteral("Ctrl+]") << QStringList{} << QString()
-        << QStringLiteral("block type 20");
+    QTest::newRow("turn 90 refused by type 20") << QStringLiteral("Ctrl+]") << QStringList{}
+                                                << QString() << QStringLiteral("block type 20");
 }
 
 void RegionsInWindowTest::commandsOnTheSelectionAreOneStepEach() {
