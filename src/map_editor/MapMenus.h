@@ -15,7 +15,7 @@ class MapMenus : public QObject {
 public:
     explicit MapMenus(QWidget* owner);
 
-    QList<QMenu*> Menus() const { return {File, View, Window, Help}; }
+    QList<QMenu*> Menus() const { return {File, View, Region, Symmetry, Window, Help}; }
 
     QMenu* File;
     QAction* LoadMap;
@@ -39,6 +39,31 @@ public:
     QAction* ShowGrid;
     QAction* ShowProblems;
 
+    // Selection mode and the commands on a selected region.
+    QMenu* Region;
+    QAction* SelectRegion;
+    QAction* Cut;
+    QAction* Copy;
+    QAction* Paste;
+    QAction* DeleteRegion;
+    QAction* MirrorLeftRight;
+    QAction* MirrorTopBottom;
+    QAction* Turn90;
+    QAction* Turn180;
+    QAction* Turn270;
+    QAction* Fill;
+
+    // The whole map: mirror, turn, symmetrize, and the fairness report.
+    QMenu* Symmetry;
+    QAction* MirrorMapLeftRight;
+    QAction* MirrorMapTopBottom;
+    QAction* TurnMap90;
+    QAction* TurnMap180;
+    QAction* TurnMap270;
+    // One item per symmetry, in the order of MapSymmetry::All().
+    QList<QAction*> Symmetrize;
+    QAction* ShowFairness;
+
     QMenu* Window;
     QAction* ViewToolBar;
 
@@ -48,4 +73,6 @@ public:
 
 private:
     void BuildViewMenu(QWidget* owner);
+    void BuildRegionMenu(QWidget* owner);
+    void BuildSymmetryMenu(QWidget* owner);
 };

@@ -83,6 +83,7 @@ void MapOverlay::Paint(QPainter& painter, const QRect& exposed) const {
     if (mGrid && mView.Zoom() >= kGridFromZoom) PaintGrid(painter, exposed);
     if (mMarks) PaintMarks(painter, exposed);
     if (mView.Zoom() > 1) PaintCursor(painter);
+    for (const Layer& layer : mLayers) layer(painter, exposed);
 }
 
 void MapOverlay::PaintGrid(QPainter& painter, const QRect& exposed) const {

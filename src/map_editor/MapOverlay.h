@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <functional>
+#include <vector>
 
 #include "MapProblem.h"
 
@@ -39,6 +41,10 @@ public:
     int Highlighted() const { return mHighlighted; }
     void SetHighlighted(int index);
 
+    // More marks painted after the others (the selected region's outlines).
+    using Layer = std::function<void(QPainter& painter, const QRect& exposed)>;
+    void AddLayer(Layer layer) { mLayers.push_back(std::move(layer)); }
+
     // Cells of the map as a rectangle on the view, in zoomed pixels.
     QRect ViewRect(const QRect& cells) const;
     void Paint(QPainter& painter, const QRect& exposed) const;
@@ -56,4 +62,5 @@ private:
     QList<MapProblem> mProblems;
     bool mMarks = false;
     int mHighlighted = -1;
+    std::vector<Layer> mLayers;
 };

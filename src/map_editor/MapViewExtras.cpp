@@ -21,7 +21,6 @@ MapViewExtras::MapViewExtras(MapCanvas& canvas, MapMenus& menus, ProblemPanel& p
       mOverlay(*canvas.View()),
       mZoomBox(new QLineEdit(&canvas)) {
     mCanvas.SetWheelZoom(true);
-    mPanel.hide();
     mZoomBox->setObjectName(QStringLiteral("txtZoom"));
     mZoomBox->setAccessibleName(QStringLiteral("Zoom level"));
     mZoomBox->setReadOnly(true);
@@ -66,7 +65,7 @@ void MapViewExtras::ShowProblems(bool on) {
     }
     if (on) RefreshProblems();
     mOverlay.ShowMarks(on);
-    mPanel.setVisible(on);
+    mPanel.ShowPage(ProblemPanel::kProblemsPage, on);
 }
 
 void MapViewExtras::RefreshProblems() {

@@ -8,6 +8,7 @@ class DragLauncher;
 class FileCommands;
 class QAction;
 class QMenu;
+class RegionClipboard;
 
 // What a map window needs of the frame beyond every child window's
 // services: the file commands of its menus, block drags and the palette's
@@ -29,4 +30,7 @@ public:
     virtual void FillWindowMenu(QMenu* menu, QAction* viewToolBar) = 0;
     // File > Exit: closes the program, asking every window first.
     virtual void CloseProgram() = 0;
+    // The region clipboard the map windows share; null: each window keeps
+    // its own (the system clipboard still carries copies between them).
+    virtual RegionClipboard* Regions() { return nullptr; }
 };

@@ -7,10 +7,13 @@
 
 class QLabel;
 class QListWidget;
+class QTabWidget;
 
 // The map window's list of what the map check found, beside the map: a
 // title with the count and one line per problem. Choosing a line asks the
-// window to bring that problem into view.
+// window to bring that problem into view. Further pages (the fairness
+// report) may stand beside the list; the panel shows while any page is
+// shown, with tabs only when there is more than one.
 class ProblemPanel : public QWidget {
     Q_OBJECT
 
@@ -25,6 +28,14 @@ public:
     // "No problems", "1 problem", "3 problems".
     static QString Title(int count);
 
+    // The pages: the problems list is page 0.
+    static constexpr int kProblemsPage = 0;
+    // The panel is as wide as the widest page shown.
+    int AddPage(QWidget* page, const QString& title, int width);
+    void ShowPage(int index, bool on);
+    bool PageShown(int index) const;
+    QTabWidget* Tabs() const { return tabPages; }
+
     QLabel* TitleLabel() const { return lblProblems; }
     QListWidget* List() const { return lstProblems; }
 
@@ -33,6 +44,11 @@ signals:
     void ProblemChosen(int index);
 
 private:
+    void ShowShownPages();
+
+    QTabWidget* tabPages;
+    QList<bool> mShown;
+    QList<int> mWidths;
     QLabel* lblProblems;
     QListWidget* lstProblems;
 };

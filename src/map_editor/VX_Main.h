@@ -8,6 +8,7 @@
 #include "BlockInfo.h"
 #include "FileCommands.h"
 #include "MapWindowServices.h"
+#include "RegionClipboard.h"
 #include "RecentFiles.h"
 #include "Settings.h"
 
@@ -62,6 +63,7 @@ public:
     BlockInfo NewCatalogue() const override { return mCatalogues(); }
     QWidget* DialogOwner() override { return this; }
     void CloseProgram() override { close(); }
+    RegionClipboard* Regions() override { return &mRegionClipboard; }
     BlockPalette* Palette() const { return mPalette; }
     int16_t SelectedBlockType() const override;
     QMdiArea* Workspace() const { return mMdi; }
@@ -187,6 +189,7 @@ private:
 
     EditorPrompt& mPrompt;
     DragLauncher& mLauncher;
+    RegionClipboard mRegionClipboard;
     CatalogueSource mCatalogues;
     ::Settings mSettings;
     FileCommands mFiles;

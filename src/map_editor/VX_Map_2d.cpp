@@ -26,6 +26,7 @@
 #include "MapViewExtras.h"
 #include "MapWindowServices.h"
 #include "ProblemPanel.h"
+#include "RegionCommands.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -77,7 +78,9 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
       mMenus(new MapMenus(this)),
       mPopup(new MapPopupMenu(this)),
       mProblemPanel(new ProblemPanel(this)),
-      mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)) {
+      mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)),
+      mRegions(new RegionCommands(*this, *mMenus, *mArea, mExtras->Overlay(), *mProblemPanel,
+                                  services)) {
     setObjectName(QStringLiteral("VX_Map_2d"));
     setFocusPolicy(Qt::StrongFocus);
     auto* toolBar = new QWidget(this);
@@ -114,6 +117,7 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     connect(mArea, &MapCanvas::PointerMoved, this, &VX_Map_2d::PointerAt);
     connect(mArea, &MapCanvas::Pressed, this, &VX_Map_2d::PressAt);
     connect(mArea, &MapCanvas::Dropped, this, &VX_Map_2d::TakeDrop);
+    connect(mArea, &MapCanvas::Released, mRegions, &RegionCommands::Release);
     // The picture moves under a pointer that stays put: the keys act on the
     // cell that is under the pointer now.
     connect(mArea, &MapCanvas::ZoomChanged, this, &VX_Map_2d::RetakePointerCell);
@@ -139,7 +143,10 @@ void VX_Map_2d::BuildKeys() {
         addAction(key);
     }
     connect(mInsertKey, &QAction::triggered, this, &VX_Map_2d::InsertBlock);
-    connect(mDeleteKey, &QAction::triggered, this, &VX_Map_2d::DeleteBlock);
+    // With a region selected the keys delete the region.
+    connect(mDeleteKey, &QAction::triggered, this, [this] {
+        if (!mRegions->DeleteSelection()) DeleteBlock();
+    });
 }
 
 QList<QMenu*> VX_Map_2d::WindowMenus() const {
@@ -220,6 +227,7 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mTool = std::make_unique<MapMouseTool>(*mMap, mFrame.UserPrompt());
     mArea->SetMap(mMap.get());
     mExtras->SetMap(mMap.get());
+    mRegions->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
 }
 
@@ -309,6 +317,7 @@ void VX_Map_2d::UpdateUndoMenus() {
 void VX_Map_2d::PointerAt(QPoint pos) {
     if (!mMap) return;
     ShowPointerCell(mArea->CellAt(pos));
+    mRegions->PointerAt(pos);
 }
 
 void VX_Map_2d::ShowPointerCell(QPoint cell) {
@@ -340,6 +349,7 @@ void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifier
     if (sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() != sub)
         sub->mdiArea()->setActiveSubWindow(sub);
     if (mnFormNumber != mFrame.nActiveForm()) return;
+    if (mRegions->Press(buttons, pos)) return;
     const MapMouseTool::PressResult press =
         mTool->Press(buttons, modifiers, mCurX, mCurY, mFrame.SelectedBlockType());
     if (press.kind == MapMouseTool::PressResult::Kind::Popup) {

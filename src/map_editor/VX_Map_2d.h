@@ -17,6 +17,7 @@ class MapViewExtras;
 class MapPopupMenu;
 class MapView;
 class ProblemPanel;
+class RegionCommands;
 class QAction;
 class QLineEdit;
 class QMimeData;
@@ -73,6 +74,8 @@ public:
     // Zoom, grid and problem marks; the list of problems beside the map.
     MapViewExtras* Extras() const { return mExtras; }
     ProblemPanel* ProblemList() const { return mProblemPanel; }
+    // Selection mode, regions, symmetry and the fairness page.
+    RegionCommands* Regions() const { return mRegions; }
 
     // Mouse editing on plain values (pixels on the map picture).
     void PointerAt(QPoint pos);
@@ -146,6 +149,7 @@ private:
     MapPopupMenu* mPopup;
     ProblemPanel* mProblemPanel;
     MapViewExtras* mExtras;
+    RegionCommands* mRegions;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
 };

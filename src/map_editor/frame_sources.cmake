@@ -9,6 +9,10 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.h
   ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.cpp ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.h
   ${CMAKE_CURRENT_LIST_DIR}/MapViewExtras.cpp ${CMAKE_CURRENT_LIST_DIR}/MapViewExtras.h
+  ${CMAKE_CURRENT_LIST_DIR}/FairnessPage.cpp ${CMAKE_CURRENT_LIST_DIR}/FairnessPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/RegionClipboard.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionClipboard.h
+  ${CMAKE_CURRENT_LIST_DIR}/RegionCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/RegionTool.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionTool.h
   ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/MapWindowServices.h

@@ -23,3 +23,9 @@ ridudo_add_test(tst_generate_city_dialog ${CMAKE_CURRENT_LIST_DIR}/tst_generate_
 target_include_directories(tst_generate_city_dialog PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(tst_generate_city_dialog PRIVATE
   RIDUDO_DATA_DIR="${PROJECT_SOURCE_DIR}/data/DATA")
+# Selection mode, regions, whole-map commands and the fairness page in the
+# real frame.
+ridudo_add_test(tst_regions_in_window ${CMAKE_CURRENT_LIST_DIR}/tst_regions_in_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
+  LIBS ridudo_map_editor)
+target_include_directories(tst_regions_in_window PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -28,6 +28,7 @@
 #include "MapView.h"
 #include "PlotInfoPage.h"
 #include "ProblemPanel.h"
+#include "RegionCommands.h"
 #include "ScenarioWindows.h"
 #include "VX_Map.h"
 #include "frmScenarios.h"
@@ -182,8 +183,30 @@ KeyTable MapTable(VX_Main& frame, VX_Map_2d& window) {
     Add(table, m.ActualSize, {QKeySequence(Qt::CTRL | Qt::Key_0)});
     Add(table, window.InsertKey(), EditingKeys({Qt::Key_Insert, Qt::Key_A}));
     Add(table, window.DeleteKey(), EditingKeys({Qt::Key_Delete, Qt::Key_D}));
+    Add(table, m.SelectRegion, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    Add(table, m.Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    Add(table, m.Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    Add(table, m.Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    Add(table, m.MirrorLeftRight, {QKeySequence(Qt::CTRL | Qt::Key_M)});
+    Add(table, m.Turn90, {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)});
+    Add(table, m.Turn270, {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)});
+    Add(table, m.Fill, {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    Add(table, window.Regions()->EscapeKey(), {QKeySequence(Qt::Key_Escape)});
     AddMenuBarKeys(table, frame);
     return table;
+}
+
+// The commands on a selection wait, disabled, until something is selected;
+// Escape is selection mode's only.
+QList<QObject*> SelectionCommands(VX_Map_2d& window) {
+    const MapMenus& m = *window.Menus();
+    return {m.Cut,
+            m.Copy,
+            m.MirrorLeftRight,
+            m.Turn90,
+            m.Turn270,
+            m.Fill,
+            window.Regions()->EscapeKey()};
 }
 
 // Presses every key held anywhere in the program, and those of the table:
@@ -302,6 +325,7 @@ void CommandKeysTest::keysInEachState_data() {
             << QStringLiteral("scenario %1").arg(page);
     QTest::newRow("a scenario window, focus on the tab strip") << QStringLiteral("strip");
     QTest::newRow("two map windows") << QStringLiteral("two maps");
+    QTest::newRow("a map window with a region selected") << QStringLiteral("selection");
     QTest::newRow("two scenario windows") << QStringLiteral("two scenarios");
     QTest::newRow("a map window, then a scenario window") << QStringLiteral("map, scenario");
     QTest::newRow("a scenario window, then a map window") << QStringLiteral("scenario, map");
@@ -324,11 +348,22 @@ void CommandKeysTest::keysInEachState() {
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == window);
         table = MapTable(frame, *window);
+        disabledToo = SelectionCommands(*window);
+    } else if (state == QLatin1String("selection")) {
+        VX_Map_2d* window = f->NewMap(64);
+        window->Map()->AddBlock(0, 0, 5);
+        window->Menus()->SelectRegion->setChecked(true);
+        // A band from cell 0,0 to 10,10 (picture pixels).
+        window->Regions()->Press(Qt::LeftButton, QPoint(5, 5));
+        window->Regions()->Release(Qt::LeftButton, QPoint(45, 45));
+        QVERIFY(window->Menus()->Copy->isEnabled());
+        table = MapTable(frame, *window);
     } else if (state == QLatin1String("two maps")) {
         f->NewMap(64)->Map()->AddBlock(0, 0, 5);
         VX_Map_2d* second = f->NewMap(64);
         second->Map()->AddBlock(0, 0, 5);
         table = MapTable(frame, *second);
+        disabledToo = SelectionCommands(*second);
     } else {
         if (state.startsWith(QLatin1String("map"))) f->NewMap(64);
         if (state == QLatin1String("two scenarios")) frame.Files().NewScenario();
