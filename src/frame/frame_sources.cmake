@@ -9,5 +9,6 @@ set(RIDUDO_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfoTool.cpp ${CMAKE_CURRENT_LIST_DIR}/SystemInfoTool.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Main.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Main.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowOpener.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h
 )
