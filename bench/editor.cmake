@@ -7,5 +7,5 @@ if(RIDUDO_BUILD_GUI)
   target_include_directories(ridudo_bench_editor PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tests/map_editor)
   target_link_libraries(ridudo_bench_editor PRIVATE
-    ridudo_map_editor Qt6::Widgets benchmark::benchmark)
+    ridudo_frame Qt6::Widgets benchmark::benchmark)
 endif()

@@ -24,7 +24,7 @@ constexpr int kSide = 200;
 
 // A window with the full map; every copy differs from the one before, so
 // the keeper writes each time.
-class MapWindow : public QWidget, public ChildWindow {
+class MapWindow : public ChildWindow {
 public:
     explicit MapWindow(Prompt& prompt) : map(TestCatalogue::Standard(), prompt) {
         map.SetFileName(QStringLiteral("/maps/full.map"));

@@ -5,18 +5,17 @@
 #include "WindowServices.h"
 
 class DragLauncher;
-class FileCommands;
-class QAction;
-class QMenu;
+class MapFileCommands;
 class RegionClipboard;
 
-// What a map window needs of the frame beyond every child window's
-// services: the file commands of its menus, block drags and the palette's
-// selection, the palette's visibility, the About box and the help page, the
-// Window menu and the end of the program.
+// What a map window needs of the program around it beyond every child
+// window's services: the file commands of its menus, block drags and the
+// palette's selection, the palette's visibility, the About box and the help
+// page, and the end of the program. The frame provides it; the window knows
+// nothing else of the frame.
 class MapWindowServices : public WindowServices {
 public:
-    virtual FileCommands& Files() = 0;
+    virtual MapFileCommands& Files() = 0;
     virtual DragLauncher& Launcher() const = 0;
     virtual int16_t SelectedBlockType() const = 0;
     virtual bool ToolBarVisible() const = 0;
@@ -26,8 +25,6 @@ public:
     // Help > How to use RU_Ridudo: the help page. Services without one do
     // nothing.
     virtual void ShowHelp() {}
-    // Rebuilds a Window menu: the open child windows, then its own items.
-    virtual void FillWindowMenu(QMenu* menu, QAction* viewToolBar) = 0;
     // File > Exit: closes the program, asking every window first.
     virtual void CloseProgram() = 0;
     // The region clipboard the map windows share; null: each window keeps

@@ -16,8 +16,8 @@
 #include "ChangeMapSize.h"
 #include "DragLauncher.h"
 #include "EditorPrompt.h"
-#include "FileCommands.h"
 #include "MapCanvas.h"
+#include "MapFileCommands.h"
 #include "MapMenus.h"
 #include "MapMouseTool.h"
 #include "MapPopupMenu.h"
@@ -72,7 +72,7 @@ QList<QKeySequence> AnyModifiers(const QList<int>& keys, const QList<QKeySequenc
 }  // namespace
 
 VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
-    : QWidget(parent),
+    : ChildWindow(parent),
       mFrame(services),
       mArea(new MapCanvas(this)),
       mMenus(new MapMenus(this)),
@@ -153,6 +153,26 @@ QList<QMenu*> VX_Map_2d::WindowMenus() const {
     return mMenus->Menus();
 }
 
+QMenu* VX_Map_2d::WindowListMenu() const {
+    return mMenus->Window;
+}
+
+QAction* VX_Map_2d::ToolBarItem() const {
+    return mMenus->ViewToolBar;
+}
+
+QMenu* VX_Map_2d::RecentFilesMenu() const {
+    return mMenus->RecentFilesMenu;
+}
+
+int VX_Map_2d::PictureZoom() const {
+    return mArea->Zoom();
+}
+
+ChildWindow::Commands VX_Map_2d::EnabledCommands() const {
+    return mMap ? Commands(Command::Save) | Command::SaveAs : Commands();
+}
+
 void VX_Map_2d::TakeDrop(const QMimeData* data, QPoint pos) {
     if (const auto drag = BlockDrag::FromMime(data)) DropAt(*drag, pos);
 }
@@ -180,7 +200,7 @@ QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
 
 void VX_Map_2d::ConnectMenus() {
     MapMenus* m = mMenus;
-    FileCommands& files = mFrame.Files();
+    MapFileCommands& files = mFrame.Files();
     connect(m->LoadMap, &QAction::triggered, this, [this, &files] {
         files.OpenMap();
         UpdateUndoMenus();
@@ -196,8 +216,7 @@ void VX_Map_2d::ConnectMenus() {
     connect(m->Exit, &QAction::triggered, this, [this] { mFrame.CloseProgram(); });
     connect(m->ViewToolBar, &QAction::triggered, this, &VX_Map_2d::ToggleToolBar);
     connect(m->About, &QAction::triggered, this, [this] { mFrame.ShowAbout(); });
-    connect(m->Window, &QMenu::aboutToShow, this,
-            [this] { mFrame.FillWindowMenu(mMenus->Window, mMenus->ViewToolBar); });
+    connect(m->HowToUse, &QAction::triggered, this, [this] { mFrame.ShowHelp(); });
 
     MapPopupMenu* p = mPopup;
     connect(p->InsertBlock, &QAction::triggered, this, &VX_Map_2d::InsertBlock);
@@ -229,6 +248,8 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mExtras->SetMap(mMap.get());
     mRegions->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
+    connect(mMap.get(), &VX_Map::MapChanged, this, &ChildWindow::StateChanged);
+    emit CommandsChanged();
 }
 
 VX_Map::ReadResult VX_Map_2d::ReadMapFromFile(const QString& FileName) {
@@ -243,7 +264,7 @@ QByteArray VX_Map_2d::RecoveryText() const {
 }
 
 QString VX_Map_2d::DocumentPath() const {
-    if (!mMap || mMap->FileName() == FileCommands::Untitled()) return QString();
+    if (!mMap || mMap->FileName() == MapFileCommands::Untitled()) return QString();
     return mMap->FileName();
 }
 
@@ -257,7 +278,7 @@ void VX_Map_2d::AdoptRecoveredDocument(const QString& path, const QString& name,
     Q_UNUSED(name);
     // Read from the recovery copy, saved to the file it came from; that file
     // is compared with what the document knew of it before the crash.
-    mMap->SetFileName(path.isEmpty() ? FileCommands::Untitled() : path);
+    mMap->SetFileName(path.isEmpty() ? MapFileCommands::Untitled() : path);
     mMap->SetSavedStamp(stamp);
     mMap->SetChanged(true);
     UpdateStatus();
@@ -265,7 +286,7 @@ void VX_Map_2d::AdoptRecoveredDocument(const QString& path, const QString& name,
 
 void VX_Map_2d::CreateNewMap(int nSize) {
     EnsureDocument();
-    mMap->SetFileName(FileCommands::Untitled());
+    mMap->SetFileName(MapFileCommands::Untitled());
     mMap->ChangeSize(nSize, nSize);
     Redraw();
 }
@@ -274,7 +295,7 @@ void VX_Map_2d::CreateGeneratedMap(std::unique_ptr<VX_Map> map) {
     if (mMap || !map) return;
     map->SetPrompt(mFrame.UserPrompt());
     AttachDocument(std::move(map));
-    mMap->SetFileName(FileCommands::Untitled());
+    mMap->SetFileName(MapFileCommands::Untitled());
     Redraw();
 }
 
@@ -445,7 +466,7 @@ void VX_Map_2d::SaveMapAs() {
 
 void VX_Map_2d::SaveMapPicture() {
     if (!mMap) return;
-    FileCommands& files = mFrame.Files();
+    MapFileCommands& files = mFrame.Files();
     frmPicSave dialog(
         mFrame.UserPrompt(),
         [&files](const QString& current) { return files.AskPictureFileName(current); },

@@ -26,7 +26,7 @@ class QMimeData;
 // above the map picture, its own menus (shown by the frame while the window
 // is active), a popup menu, the editing keys and mouse editing. The window
 // is the only owner of its map document.
-class VX_Map_2d : public QWidget, public ChildWindow {
+class VX_Map_2d : public ChildWindow {
     Q_OBJECT
 
 public:
@@ -38,6 +38,12 @@ public:
     QWidget* Widget() override { return this; }
     int FormNumber() const override { return mnFormNumber; }
     QList<QMenu*> WindowMenus() const override;
+    QMenu* WindowListMenu() const override;
+    QAction* ToolBarItem() const override;
+    QMenu* RecentFilesMenu() const override;
+    int PictureZoom() const override;
+    // Save and Save As once the window holds a map.
+    Commands EnabledCommands() const override;
     void Save() override { SaveMap(); }
     void SaveAs() override { SaveMapAs(); }
     void SetFormNumber(int number) { mnFormNumber = number; }

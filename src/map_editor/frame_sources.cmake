@@ -1,10 +1,8 @@
-# The frame, its palette, the file commands and settings, the map window and
-# its mouse editing.
+# The map window: its menus, popup menu, view extras, problem list, block
+# drags and mouse editing.
 set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.h
-  ${CMAKE_CURRENT_LIST_DIR}/BlockPalette.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockPalette.h
   ${CMAKE_CURRENT_LIST_DIR}/DragLauncher.cpp ${CMAKE_CURRENT_LIST_DIR}/DragLauncher.h
-  ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMenus.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMenus.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.h
   ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.cpp ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.h
@@ -15,10 +13,8 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RegionTool.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionTool.h
   ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapFileCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/MapWindowServices.h
   ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.cpp ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.h
-  ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.h
-  ${CMAKE_CURRENT_LIST_DIR}/VX_Main.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Main.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h
 )

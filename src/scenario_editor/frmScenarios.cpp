@@ -65,7 +65,7 @@ public:
 
 frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinatePicker> picker,
                            QWidget* parent)
-    : QWidget(parent),
+    : ChildWindow(parent),
       mServices(services),
       mPicker(std::move(picker)),
       mScenario(std::make_unique<VX_Scenario>(services.NewCatalogue(), services.UserPrompt())) {

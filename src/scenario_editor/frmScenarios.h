@@ -32,7 +32,7 @@ class WindowServices;
 // whole life; every edit goes straight into the document and clears its
 // Saved flag. It brings no menus of its own: the frame's File menu calls
 // Save and SaveAs.
-class frmScenarios : public QWidget, public ChildWindow {
+class frmScenarios : public ChildWindow {
     Q_OBJECT
 
 public:

@@ -1,24 +1,33 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFlags>
 #include <QList>
 #include <QString>
-#include <functional>
+#include <QWidget>
 
 #include "FileStamp.h"
 
+class QAction;
 class QMenu;
-class QWidget;
 
-// What the frame asks of every child window, map or scenario: its number,
-// the menus it brings, saving, and whether it may close. The frame's File
-// menu and its shut-down talk to child windows through this alone.
-class ChildWindow {
+// What the frame knows of every child window, map or scenario, and all it
+// knows: its number, the menus it brings, saving, whether it may close, and
+// what it announces. The frame's menus, its window lists, its shut-down and
+// crash recovery talk to child windows through this alone.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+
 public:
-    virtual ~ChildWindow() = default;
+    // The frame's commands a child window answers: File > Save and Save As.
+    enum class Command { Save = 0x1, SaveAs = 0x2 };
+    Q_DECLARE_FLAGS(Commands, Command)
+
+    explicit ChildWindow(QWidget* parent = nullptr);
+    ~ChildWindow() override = default;
 
     // The widget the frame puts into its workspace.
-    virtual QWidget* Widget() = 0;
+    virtual QWidget* Widget() { return this; }
     // The window's number, given by the frame when it made the window.
     virtual int FormNumber() const = 0;
     // The menus the frame's menu bar shows while this window is active;
@@ -27,9 +36,21 @@ public:
     // Menus the frame adds to its own while this window is active (for a
     // window that shows the frame's menus); empty for none.
     virtual QList<QMenu*> ExtraMenus() const { return {}; }
-    // File > Save and File > Save As of the frame.
+    // The items of the window's own menus that the frame fills: the menu
+    // that lists the open windows and holds the window commands, with the
+    // window's View Tool Bar item, and the Recent files submenu. Null for
+    // none (a window that shows the frame's menus).
+    virtual QMenu* WindowListMenu() const { return nullptr; }
+    virtual QAction* ToolBarItem() const { return nullptr; }
+    virtual QMenu* RecentFilesMenu() const { return nullptr; }
+    // The zoom of the window's map picture; 0 for a window without one.
+    virtual int PictureZoom() const { return 0; }
+
+    // File > Save and File > Save As of the frame, and whether they may run
+    // now.
     virtual void Save() = 0;
     virtual void SaveAs() = 0;
+    virtual Commands EnabledCommands() const { return Commands(Command::Save) | Command::SaveAs; }
     // The closing question: true when the window may close now (nothing is
     // left unsaved, or the user said so).
     virtual bool QueryClose() = 0;
@@ -57,18 +78,19 @@ public:
     // when the file changed since that stamp was taken.
     virtual void AdoptRecoveredDocument(const QString& /*path*/, const QString& /*name*/,
                                         const FileStamp& /*stamp*/) {}
-    // Whoever keeps the copies hears through this when a save may have
-    // ended the unsaved work.
-    void SetWorkStateListener(std::function<void()> listener) {
-        mWorkStateListener = std::move(listener);
-    }
+
+signals:
+    // The unsaved work may have begun or ended: an edit, a save, a reload.
+    void StateChanged();
+    // The window's caption changed (every change of its window title).
+    void CaptionChanged(const QString& caption);
+    // What EnabledCommands() gives may have changed.
+    void CommandsChanged();
 
 protected:
     // For the window after a save: the recovery copy goes once nothing is
     // left unsaved.
-    void ReportWorkState() {
-        if (mWorkStateListener) mWorkStateListener();
-    }
+    void ReportWorkState() { emit StateChanged(); }
 
     // For the window's close event: true when the question was answered
     // already (once only).
@@ -80,10 +102,11 @@ protected:
 
 private:
     bool mCloseAnswered = false;
-    std::function<void()> mWorkStateListener;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ChildWindow::Commands)
 
 // The child window a workspace widget is, or null for any other widget.
 inline ChildWindow* AsChildWindow(QWidget* widget) {
-    return dynamic_cast<ChildWindow*>(widget);
+    return qobject_cast<ChildWindow*>(widget);
 }

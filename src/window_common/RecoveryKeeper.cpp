@@ -103,8 +103,6 @@ RecoveryKeeper::RecoveryKeeper(EditorPrompt& prompt, QObject* parent)
 
 RecoveryKeeper::~RecoveryKeeper() {
     mWriter.SetNotifier(nullptr);
-    // The windows outlive the keeper when the frame goes first.
-    for (Entry& entry : mEntries) entry.window->SetWorkStateListener(nullptr);
     mWriter.Flush();
 }
 
@@ -171,13 +169,14 @@ void RecoveryKeeper::Register(ChildWindow& window) {
     entry.base = QStringLiteral("doc%1").arg(++mSerial);
     mEntries.insert(key, entry);
     connect(key, &QObject::destroyed, this, &RecoveryKeeper::Forget);
-    window.SetWorkStateListener([this, &window] { Refresh(window); });
+    // A save may have ended the unsaved work: its copy goes at once.
+    connect(&window, &ChildWindow::StateChanged, this, [this, &window] { Refresh(window); });
 }
 
 void RecoveryKeeper::Unregister(ChildWindow& window) {
     QWidget* key = window.Widget();
     if (!mEntries.contains(key)) return;
-    window.SetWorkStateListener(nullptr);
+    disconnect(&window, &ChildWindow::StateChanged, this, nullptr);
     disconnect(key, &QObject::destroyed, this, &RecoveryKeeper::Forget);
     Forget(key);
 }

@@ -8,7 +8,7 @@
 #include "ScenarioWindowFactory.h"
 
 // A scenario window for frame tests that only counts what the frame asks of it.
-class RecordingScenarioWindow : public QWidget, public ChildWindow {
+class RecordingScenarioWindow : public ChildWindow {
 public:
     RecordingScenarioWindow(int number, const QString& path) : loadedFrom(path), mNumber(number) {
         setWindowTitle(QStringLiteral("Corvasso Scenario: test"));
@@ -18,11 +18,19 @@ public:
     QList<QMenu*> WindowMenus() const override { return {}; }
     void Save() override { ++saves; }
     void SaveAs() override { ++savesAs; }
+    Commands EnabledCommands() const override { return enabled; }
     bool QueryClose() override { return true; }
+    // Takes other commands and says so, as a window does when its state
+    // changes.
+    void Enable(Commands commands) {
+        enabled = commands;
+        emit CommandsChanged();
+    }
 
     QString loadedFrom;
     int saves = 0;
     int savesAs = 0;
+    Commands enabled = Commands(Command::Save) | Command::SaveAs;
 
 private:
     int mNumber;

@@ -316,8 +316,9 @@ void FrameCommandsTest::windowMenusCarryTheCommands() {
              QStringList({QStringLiteral("&1 Corvasso Map: (untitled)"),
                           QStringLiteral("&2 Corvasso Scenario: test"), QStringLiteral("-")}));
     QCOMPARE(Texts(frameItems).mid(3), tail);
-    // The map window's menu has them from the start and after each opening.
-    QCOMPARE(Texts(window->Menus()->Window->actions()).mid(2), tail);
+    // The map window's menu has them from the start and after each opening,
+    // and lists the windows of now before it is opened.
+    QCOMPARE(Texts(window->Menus()->Window->actions()), Texts(frameItems));
     const QList<QAction*> mapItems = Opened(window->Menus()->Window);
     QCOMPARE(Texts(mapItems).mid(3), tail);
     QCOMPARE(mapItems.at(3), window->Menus()->ViewToolBar);

@@ -32,6 +32,7 @@ private slots:
     void paletteScrollsWhenFrameIsShort();
     void viewToolBarToggles();
     void saveItemsNeedAnActiveChild();
+    void saveItemsFollowTheActiveChildsCommands();
     void frameSaveReachesTheActiveChild();
     void newMapThroughDialogNumbersWindow();
     void newMapCancelledCreatesNothing();
@@ -45,6 +46,7 @@ private slots:
     void aboutIsModalThroughPrompt();
     void closeAsksEveryChangedMapAndCancelKeepsRunning();
     void windowMenuListsChildren();
+    void windowListsFollowCaptions();
     void childWindowsInsideWorkspace_data();
     void childWindowsInsideWorkspace();
 };
@@ -201,6 +203,28 @@ void VX_MainTest::saveItemsNeedAnActiveChild() {
     f.frame->Workspace()->closeAllSubWindows();
     QTRY_VERIFY(window.isNull());
     QVERIFY(!f.frame->SaveAction()->isEnabled());
+    QVERIFY(!f.frame->SaveAsAction()->isEnabled());
+}
+
+void VX_MainTest::saveItemsFollowTheActiveChildsCommands() {
+    // The window says what it answers and when that changes; the frame's
+    // items follow at once, with no menu opened.
+    EditorFixture f;
+    f.frame->Files().NewScenario();
+    f.frame->Files().NewScenario();
+    RecordingScenarioWindow* first = f.scenarios->made.at(0);
+    RecordingScenarioWindow* second = f.scenarios->made.at(1);
+    second->Enable(ChildWindow::Command::SaveAs);
+    QVERIFY(!f.frame->SaveAction()->isEnabled());
+    QVERIFY(f.frame->SaveAsAction()->isEnabled());
+    // A window in the background changes nothing.
+    first->Enable({});
+    QVERIFY(f.frame->SaveAsAction()->isEnabled());
+    f.frame->Workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QVERIFY(!f.frame->SaveAction()->isEnabled());
+    QVERIFY(!f.frame->SaveAsAction()->isEnabled());
+    first->Enable(ChildWindow::Command::Save);
+    QVERIFY(f.frame->SaveAction()->isEnabled());
     QVERIFY(!f.frame->SaveAsAction()->isEnabled());
 }
 
@@ -444,6 +468,26 @@ void VX_MainTest::windowMenuListsChildren() {
     QCOMPARE(actions.at(3), &toolBar);
     actions.at(0)->trigger();
     QCOMPARE(f.frame->nActiveForm(), 1);
+}
+
+void VX_MainTest::windowListsFollowCaptions() {
+    // The lists stand ready before any menu opens (Ctrl+F4 needs them) and
+    // show each window's caption of now.
+    EditorFixture f;
+    VX_Map_2d* map = f.NewMap(64);
+    f.frame->Files().NewScenario();
+    RecordingScenarioWindow* scenario = f.scenarios->made.last();
+    scenario->setWindowTitle(QStringLiteral("Corvasso Scenario: Harbour"));
+    const auto texts = [](const QMenu* menu) {
+        QStringList list;
+        for (const QAction* item : menu->actions()) list << item->text();
+        return list.mid(0, 2);
+    };
+    const QStringList expected{QStringLiteral("&1 Corvasso Map: (untitled)"),
+                               QStringLiteral("&2 Corvasso Scenario: Harbour")};
+    QCOMPARE(texts(f.frame->WindowMenu()), expected);
+    QCOMPARE(texts(map->Menus()->Window), expected);
+    QVERIFY(map->Menus()->Window->actions().contains(f.frame->CloseAction()));
 }
 
 void VX_MainTest::childWindowsInsideWorkspace_data() {

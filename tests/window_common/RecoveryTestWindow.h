@@ -6,7 +6,7 @@
 
 // A child window for recovery tests: its unsaved work, text, kind and file
 // are whatever the test sets.
-class RecoveryTestWindow : public QWidget, public ChildWindow {
+class RecoveryTestWindow : public ChildWindow {
 public:
     explicit RecoveryTestWindow(QString kind = QStringLiteral("map")) : kind(std::move(kind)) {}
 

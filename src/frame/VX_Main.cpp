@@ -15,8 +15,6 @@
 #include "BlockPalette.h"
 #include "ChildWindow.h"
 #include "EditorPrompt.h"
-#include "MapCanvas.h"
-#include "MapMenus.h"
 #include "NumberText.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
@@ -40,7 +38,7 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
       mPrompt(prompt),
       mLauncher(launcher),
       mCatalogues(std::move(catalogues)),
-      mFiles(*this, prompt, mSettings) {
+      mFiles(*this, *this, prompt, mSettings) {
     setObjectName(QStringLiteral("VX_Main"));
     setWindowTitle(Caption());
     const int tx = AppInfo::Twips::PerPixelX;
@@ -62,8 +60,10 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     // A palette drag's outline takes the zoom of the map window used last.
     mPalette->SetDropZoom([this] {
         const QList<QMdiSubWindow*> used = mMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = used.crbegin(); it != used.crend(); ++it)
-            if (auto* map = qobject_cast<VX_Map_2d*>((*it)->widget())) return map->Area()->Zoom();
+        for (auto it = used.crbegin(); it != used.crend(); ++it) {
+            const ChildWindow* child = AsChildWindow((*it)->widget());
+            if (child != nullptr && child->PictureZoom() > 0) return child->PictureZoom();
+        }
         return 1;
     });
     BuildMenus();
@@ -78,8 +78,10 @@ VX_Main::~VX_Main() {
     disconnect(qApp, nullptr, this, nullptr);
     // Closed windows waiting for their deferred delete are no longer in the
     // workspace's list but are still its children: they go now, too.
-    for (QMdiSubWindow* sub : mMdi->findChildren<QMdiSubWindow*>())
+    for (QMdiSubWindow* sub : mMdi->findChildren<QMdiSubWindow*>()) {
         disconnect(sub, nullptr, this, nullptr);
+        if (QWidget* window = sub->widget()) disconnect(window, nullptr, this, nullptr);
+    }
 }
 
 QString VX_Main::HelpPath() {
@@ -198,15 +200,19 @@ void VX_Main::UpdateCommands(const QMdiSubWindow* closing) {
     const bool any = !windows.isEmpty();
     for (QAction* item : {mCascade, mTile, mCloseChild, mCloseAll}) item->setEnabled(any);
     QMdiSubWindow* current = mMdi->currentSubWindow();
-    const bool active = current != nullptr && current != closing;
-    mSave->setEnabled(active);
-    mSaveAs->setEnabled(active);
+    const ChildWindow* child =
+        current != nullptr && current != closing ? AsChildWindow(current->widget()) : nullptr;
+    const ChildWindow::Commands commands =
+        child != nullptr ? child->EnabledCommands() : ChildWindow::Commands();
+    mSave->setEnabled(commands.testFlag(ChildWindow::Command::Save));
+    mSaveAs->setEnabled(commands.testFlag(ChildWindow::Command::SaveAs));
 }
 
 bool VX_Main::IsOwnWindowMenu(const QMenu* menu) const {
     if (menu == mWindowMenu) return true;
-    for (VX_Map_2d* window : MapWindows()) {
-        if (window->Menus()->Window == menu) return true;
+    for (QMdiSubWindow* sub : mMdi->subWindowList()) {
+        const ChildWindow* child = AsChildWindow(sub->widget());
+        if (child != nullptr && child->WindowListMenu() == menu) return true;
     }
     return false;
 }
@@ -283,7 +289,7 @@ QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
         for (QAction* item : system->actions()) item->setShortcuts({});
     }
     sub->show();
-    if (auto* map = qobject_cast<VX_Map_2d*>(widget)) ConnectMapMenus(*map);
+    ConnectChild(child);
     mRecovery->Register(child);
     // The window's own wish, but never larger than the workspace; the frame
     // and title bar are known once the window is shown.
@@ -302,6 +308,14 @@ VX_Map_2d* VX_Main::CreateMapWindow() {
     window->SetFormNumber(NextFormNumber());
     AddChild(*window);
     return window;
+}
+
+void VX_Main::CreateMap(int side) {
+    CreateMapWindow()->CreateNewMap(side);
+}
+
+void VX_Main::CreateGeneratedMap(std::unique_ptr<VX_Map> map) {
+    CreateMapWindow()->CreateGeneratedMap(std::move(map));
 }
 
 VX_Map_2d* VX_Main::OpenMapWindow(const QString& path) {
@@ -401,14 +415,27 @@ void VX_Main::OpenRecentFile(const QString& path) {
     }
 }
 
-void VX_Main::ConnectMapMenus(VX_Map_2d& window) {
-    MapMenus* menus = window.Menus();
-    QMenu* recent = menus->RecentFilesMenu;
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFilesMenu(recent); });
-    connect(menus->HowToUse, &QAction::triggered, this, &VX_Main::ShowHelp);
-    // The window fills its Window menu as it opens; filled now as well, so
-    // its Ctrl+F4 answers at once.
-    FillWindowMenu(menus->Window, menus->ViewToolBar);
+void VX_Main::ConnectChild(ChildWindow& child) {
+    connect(&child, &ChildWindow::CommandsChanged, this, [this] { UpdateCommands(); });
+    connect(&child, &ChildWindow::CaptionChanged, this, &VX_Main::RefreshWindowLists);
+    if (QMenu* recent = child.RecentFilesMenu())
+        connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFilesMenu(recent); });
+    if (QMenu* list = child.WindowListMenu()) {
+        QAction* toolBar = child.ToolBarItem() != nullptr ? child.ToolBarItem() : mViewToolBar;
+        connect(list, &QMenu::aboutToShow, this,
+                [this, list, toolBar] { FillWindowMenu(list, toolBar); });
+    }
+    RefreshWindowLists();
+}
+
+void VX_Main::RefreshWindowLists() {
+    FillWindowMenu(mWindowMenu, mViewToolBar);
+    for (QMdiSubWindow* sub : mMdi->subWindowList()) {
+        const ChildWindow* child = AsChildWindow(sub->widget());
+        QMenu* list = child != nullptr ? child->WindowListMenu() : nullptr;
+        if (list == nullptr) continue;
+        FillWindowMenu(list, child->ToolBarItem() != nullptr ? child->ToolBarItem() : mViewToolBar);
+    }
 }
 
 int VX_Main::OfferRecovery() {

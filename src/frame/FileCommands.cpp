@@ -1,19 +1,20 @@
 #include "FileCommands.h"
 
+#include <QRandomGenerator>
+
 #include "ChangedFileQuestion.h"
 #include "EditorPrompt.h"
 #include "OverwriteQuestion.h"
 #include "Settings.h"
-#include "VX_Main.h"
 #include "VX_Map.h"
-#include "VX_Map_2d.h"
+#include "WindowOpener.h"
+#include "WindowServices.h"
 #include "frmCreateOpts.h"
 #include "frmGenerateCity.h"
 
-#include <QRandomGenerator>
-
-FileCommands::FileCommands(VX_Main& frame, EditorPrompt& prompt, Settings& settings)
-    : mFrame(frame), mPrompt(prompt), mSettings(settings) {}
+FileCommands::FileCommands(WindowServices& services, WindowOpener& windows, EditorPrompt& prompt,
+                           Settings& settings)
+    : mServices(services), mWindows(windows), mPrompt(prompt), mSettings(settings) {}
 
 void FileCommands::OpenMap() {
     FileDialogRequest request;
@@ -23,7 +24,7 @@ void FileCommands::OpenMap() {
     request.filter = OpenMapFilter();
     const QString path = mPrompt.AskFileName(request);
     if (path.isEmpty()) return;
-    mFrame.OpenMapWindow(path);
+    mWindows.OpenMap(path);
     mSettings.RememberMapFolder(path);
 }
 
@@ -36,30 +37,28 @@ void FileCommands::OpenScenario() {
     const QString path = mPrompt.AskFileName(request);
     if (path.isEmpty()) return;
     mSettings.RememberScenarioFolder(path);
-    mFrame.LoadScenarioWindow(path);
+    mWindows.OpenScenario(path);
 }
 
 void FileCommands::NewMap() {
-    frmCreateOpts dialog(&mFrame);
+    frmCreateOpts dialog(mServices.DialogOwner());
     if (mPrompt.ShowModal(dialog) != QDialog::Accepted) return;
     const int16_t side = dialog.ChosenSize();
     if (side < 0) return;
-    VX_Map_2d* window = mFrame.CreateMapWindow();
-    window->CreateNewMap(side);
+    mWindows.CreateMap(side);
 }
 
 void FileCommands::GenerateCity() {
-    frmGenerateCity dialog(mFrame.NewCatalogue(), mFrame.UserPrompt(),
-                           QRandomGenerator::global()->generate64(), &mFrame);
+    frmGenerateCity dialog(mServices.NewCatalogue(), mServices.UserPrompt(),
+                           QRandomGenerator::global()->generate64(), mServices.DialogOwner());
     if (mPrompt.ShowModal(dialog) != QDialog::Accepted) return;
     std::unique_ptr<VX_Map> map = dialog.TakeMap();
     if (!map) return;
-    VX_Map_2d* window = mFrame.CreateMapWindow();
-    window->CreateGeneratedMap(std::move(map));
+    mWindows.CreateGeneratedMap(std::move(map));
 }
 
 void FileCommands::NewScenario() {
-    mFrame.NewScenarioWindow();
+    mWindows.CreateScenario();
 }
 
 bool FileCommands::SaveMapAs(VX_Map& map) {
@@ -81,7 +80,7 @@ bool FileCommands::SaveMapAs(VX_Map& map) {
     }
     ChangedFileQuestion::NoteWritten(map.SavedStamp());
     mSettings.RememberMapFolder(path);
-    mFrame.NoteRecentFile(path);
+    mServices.NoteRecentFile(path);
     return true;
 }
 
@@ -92,7 +91,7 @@ bool FileCommands::SaveMap(VX_Map& map) {
     if (!ChangedFileQuestion::MayWrite(mPrompt, map.SavedStamp(), name)) return false;
     if (!map.SaveFile()) return false;
     ChangedFileQuestion::NoteWritten(map.SavedStamp());
-    mFrame.NoteRecentFile(name);
+    mServices.NoteRecentFile(name);
     return true;
 }
 

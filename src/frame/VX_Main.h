@@ -11,6 +11,7 @@
 #include "RegionClipboard.h"
 #include "RecentFiles.h"
 #include "Settings.h"
+#include "WindowOpener.h"
 
 class BlockPalette;
 class ChildWindow;
@@ -29,7 +30,9 @@ struct RecoveryCopy;
 // The editor's frame: the block palette down the left, the frame menus, the
 // workspace with the map and scenario windows, and the window numbering.
 // The active map window's menus replace the frame's while it is active.
-class VX_Main : public QMainWindow, public MapWindowServices {
+// It makes map windows and has the scenario factory make scenario windows;
+// once made, it knows every window only as a ChildWindow.
+class VX_Main : public QMainWindow, public MapWindowServices, private WindowOpener {
     Q_OBJECT
 
 public:
@@ -106,7 +109,8 @@ public:
     // The active child window; null when none.
     ChildWindow* ActiveChild() const;
 
-    // Frame menus.
+    // Frame menus. Save and Save As are enabled while the active window
+    // answers them.
     QAction* SaveAction() const { return mSave; }
     QAction* SaveAsAction() const { return mSaveAs; }
     QAction* ToolBarAction() const { return mViewToolBar; }
@@ -125,10 +129,11 @@ public:
     bool ToggleToolBar() override;
     void ShowAbout() override;
     void ShowHelp() override;
-    // The frame's Window menu and every map window's list the open windows,
-    // then View Tool Bar, Palette district and the window commands; any other
-    // menu gets the windows and its View Tool Bar item only.
-    void FillWindowMenu(QMenu* menu, QAction* viewToolBar) override;
+    // The frame's Window menu and every child window's window list menu list
+    // the open windows, then View Tool Bar, Palette district and the window
+    // commands; any other menu gets the windows and its View Tool Bar item
+    // only.
+    void FillWindowMenu(QMenu* menu, QAction* viewToolBar);
 
     // File > Recent files, newest first, as stored in the settings.
     RecentFiles RecentFileList() const;
@@ -171,8 +176,11 @@ private:
     void BuildMenus();
     void BuildWindowCommands();
     void BuildDistrictMenu();
-    // A new map window's Recent files, help and Window menu items.
-    void ConnectMapMenus(VX_Map_2d& window);
+    // Listens to a new child window and fills the lists in its menus.
+    void ConnectChild(ChildWindow& child);
+    // Refills every window list, so each shows the windows and captions of
+    // now and its Ctrl+F4 answers before the menu was ever opened.
+    void RefreshWindowLists();
     bool IsOwnWindowMenu(const QMenu* menu) const;
     // Enables the commands that need a child window: Save and Save As with
     // an active one, the window commands with any. Run whenever the active
@@ -182,6 +190,12 @@ private:
     // Reads a map file into a new window, as OpenMapWindow does, without
     // putting the file on the recent list.
     VX_Map_2d* ReadMapWindow(const QString& path);
+    // WindowOpener: the windows of the file commands.
+    void OpenMap(const QString& path) override { OpenMapWindow(path); }
+    void CreateMap(int side) override;
+    void CreateGeneratedMap(std::unique_ptr<VX_Map> map) override;
+    void OpenScenario(const QString& path) override { LoadScenarioWindow(path); }
+    void CreateScenario() override { NewScenarioWindow(); }
     void ShowMenus(const QList<QMenu*>& menus);
     void ChildActivated(QMdiSubWindow* window);
     // The focus moved, maybe into a dialog: F1 goes with it.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class VX_Map;
+
+// The file commands a map window's menus and its closing question run:
+// open and create maps and scenarios, save its map, and ask for a picture
+// file name. The frame provides them; tests can provide their own.
+class MapFileCommands {
+public:
+    virtual ~MapFileCommands() = default;
+
+    // The name of a map that was never saved.
+    static QString Untitled() { return QStringLiteral("(untitled)"); }
+
+    virtual void OpenMap() = 0;
+    virtual void OpenScenario() = 0;
+    virtual void NewMap() = 0;
+    virtual void NewScenario() = 0;
+    // True when the map was written.
+    virtual bool SaveMapAs(VX_Map& map) = 0;
+    virtual bool SaveMap(VX_Map& map) = 0;
+    // The chosen path, or empty text when the dialog was cancelled.
+    virtual QString AskPictureFileName(const QString& proposed) = 0;
+};
