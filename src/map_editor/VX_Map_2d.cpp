@@ -221,6 +221,8 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mArea->SetMap(mMap.get());
     mExtras->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
+    // The keeper of recovery copies writes only what announced a change.
+    connect(mMap.get(), &VX_Map::MapChanged, this, [this] { ReportWorkState(); });
 }
 
 VX_Map::ReadResult VX_Map_2d::ReadMapFromFile(const QString& FileName) {

@@ -566,6 +566,6 @@ void UnitPlacementPage::EditUnitAt(int x, int y) {
         if (unit->Owner == -1) mScenario.Units.Remove(x, y);
         DrawUnitMaps(-1, -1);
     }
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
     emit UnitsChanged();
 }
