@@ -26,6 +26,7 @@
 #include "MapViewExtras.h"
 #include "MapWindowServices.h"
 #include "ProblemPanel.h"
+#include "ScreenTwips.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -367,8 +368,8 @@ void VX_Map_2d::ShowPopup(QPoint globalPos) {
 
 bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
     if (!mMap) return false;
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     return mTool->Drop(drag.mode, drag.block, double(pos.x()) * tx, double(pos.y()) * ty,
                        drag.pictureSize.width() * tx, drag.pictureSize.height() * ty,
                        drag.sourceWindow == DragId());
