@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <cmath>
 
 #include "AppInfo.h"
 #include "BlockInfo.h"
@@ -13,20 +12,17 @@
 #include "MessageBoxPrompt.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindows.h"
+#include "ScreenTwips.h"
 #include "VX_Main.h"
 #include "WindowPlacement.h"
 
 namespace {
 
-// Screen twips per pixel, read once: 1440 over the primary screen's dots per
-// inch, rounded.
+// Screen twips per pixel, read once from the primary screen.
 void ReadScreenFactors() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const double dpiX = screen->logicalDotsPerInchX();
-    const double dpiY = screen->logicalDotsPerInchY();
-    if (dpiX > 0) AppInfo::Twips::PerPixelX = qMax(1, int(std::lround(1440.0 / dpiX)));
-    if (dpiY > 0) AppInfo::Twips::PerPixelY = qMax(1, int(std::lround(1440.0 / dpiY)));
+    ScreenTwips::ReadScreen(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
 }
 
 // The program's icon, the desktop entry's own, in every size drawn for it.

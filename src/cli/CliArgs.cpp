@@ -1,61 +1,72 @@
 #include "CliArgs.h"
 
+#include <QCommandLineParser>
+
+namespace {
+
+// The options that take a value, and where each value goes.
+struct ValueOption {
+    const char* name;
+    QString CliArgs::*target;
+};
+
+const ValueOption kValueOptions[] = {
+    {"data-dir", &CliArgs::dataDir},  {"map-dir", &CliArgs::mapDir},
+    {"scale", &CliArgs::scale},       {"mirror", &CliArgs::mirror},
+    {"turn", &CliArgs::turn},         {"symmetrize", &CliArgs::symmetrize},
+    {"symmetry", &CliArgs::symmetry}, {"radius", &CliArgs::radius},
+    {"size", &CliArgs::size},         {"height", &CliArgs::height},
+    {"players", &CliArgs::players},   {"seed", &CliArgs::seed},
+};
+
+// The reason the parser gives, as a clause of this tool's one-line message:
+// "unknown option --fast", "missing value after '--data-dir'".
+QString ParseError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        return QStringLiteral("unknown option %1%2")
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
+}
+
+}  // namespace
+
 CliArgs CliArgs::Parse(const QStringList& arguments) {
     CliArgs args;
-    auto takeValue = [&](int& i, QString& target) {
-        const QString option = arguments[i];
-        if (i + 1 >= arguments.size()) {
-            args.error = QStringLiteral("%1 needs a value").arg(option);
-            return;
-        }
-        target = arguments[++i];
-    };
-    bool onlyOperands = false;
-    for (int i = 1; i < arguments.size() && args.error.isEmpty(); ++i) {
-        const QString& a = arguments[i];
-        if (!onlyOperands && a == QLatin1String("--")) {
-            onlyOperands = true;
-        } else if (!onlyOperands && (a == QLatin1String("--help") || a == QLatin1String("-h"))) {
-            args.help = true;
-        } else if (!onlyOperands && (a == QLatin1String("--version") || a == QLatin1String("-v"))) {
-            args.version = true;
-        } else if (!onlyOperands && a == QLatin1String("--json")) {
-            args.json = true;
-        } else if (!onlyOperands && a == QLatin1String("--marked")) {
-            args.marked = true;
-        } else if (!onlyOperands && a == QLatin1String("--data-dir")) {
-            takeValue(i, args.dataDir);
-        } else if (!onlyOperands && a == QLatin1String("--map-dir")) {
-            takeValue(i, args.mapDir);
-        } else if (!onlyOperands && a == QLatin1String("--scale")) {
-            takeValue(i, args.scale);
-        } else if (!onlyOperands && a == QLatin1String("--mirror")) {
-            takeValue(i, args.mirror);
-        } else if (!onlyOperands && a == QLatin1String("--turn")) {
-            takeValue(i, args.turn);
-        } else if (!onlyOperands && a == QLatin1String("--symmetrize")) {
-            takeValue(i, args.symmetrize);
-        } else if (!onlyOperands && a == QLatin1String("--symmetry")) {
-            takeValue(i, args.symmetry);
-        } else if (!onlyOperands && a == QLatin1String("--radius")) {
-            takeValue(i, args.radius);
-        } else if (!onlyOperands && a == QLatin1String("--size")) {
-            takeValue(i, args.size);
-        } else if (!onlyOperands && a == QLatin1String("--height")) {
-            takeValue(i, args.height);
-        } else if (!onlyOperands && a == QLatin1String("--players")) {
-            takeValue(i, args.players);
-        } else if (!onlyOperands && a == QLatin1String("--seed")) {
-            takeValue(i, args.seed);
-        } else if (!onlyOperands && a == QLatin1String("--print-seed")) {
-            args.printSeed = true;
-        } else if (!onlyOperands && a.startsWith(QLatin1String("--"))) {
-            args.error = QStringLiteral("unknown option %1").arg(a);
-        } else if (args.command.isEmpty()) {
-            args.command = a;
-        } else {
-            args.operands << a;
-        }
+    QCommandLineParser parser;
+    // Options may stand anywhere after the program name, also among the
+    // operands; "--" ends them.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption marked(QStringLiteral("marked"));
+    const QCommandLineOption printSeed(QStringLiteral("print-seed"));
+    parser.addOptions({help, version, json, marked, printSeed});
+    for (const ValueOption& option : kValueOptions) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString(),
+                                            QStringLiteral("value")));
     }
+    if (!parser.parse(arguments)) {
+        args.error = ParseError(parser);
+        return args;
+    }
+    args.help = parser.isSet(help);
+    args.version = parser.isSet(version);
+    args.json = parser.isSet(json);
+    args.marked = parser.isSet(marked);
+    args.printSeed = parser.isSet(printSeed);
+    for (const ValueOption& option : kValueOptions) {
+        // The last of a repeated option counts.
+        args.*option.target = parser.value(QString::fromLatin1(option.name));
+    }
+    QStringList words = parser.positionalArguments();
+    if (!words.isEmpty()) args.command = words.takeFirst();
+    args.operands = words;
     return args;
 }

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
@@ -337,67 +340,43 @@ TransformChoice ChooseTransform(const CliArgs& args) {
     return choice;
 }
 
+// A row per start point, all of them held by the report already: the whole
+// document at once costs no more than that.
+QJsonValue Tenths(int value) {
+    return value < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(value / 10.0);
+}
+
+QJsonObject DistrictCells(const std::array<int, 3>& cells) {
+    // By class number: slums (S) 1, middle class (M) 2, center (C) 3.
+    return {{QStringLiteral("C"), cells[2]},
+            {QStringLiteral("M"), cells[1]},
+            {QStringLiteral("S"), cells[0]}};
+}
+
 void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
-    auto district = [&](JsonWriter& json, const std::array<int, 3>& cells) {
-        json.BeginObject();
-        for (int d = 0; d < FairnessReport::kDistricts; ++d) {
-            json.Key(QLatin1StringView(d == 0 ? "C" : d == 1 ? "M" : "S"));
-            json.Int(cells[static_cast<size_t>(FairnessReport::kDistricts - 1 - d)]);
-        }
-        json.EndObject();
-    };
-    auto tenths = [](JsonWriter& json, int value) {
-        if (value < 0) {
-            json.Null();
-        } else {
-            json.Double(value / 10.0);
-        }
-    };
-    // Keys sorted, as the other JSON of this tool has them.
-    JsonWriter json(out);
-    json.BeginObject();
-    json.Key(QLatin1StringView("blocks"));
-    json.Int(report.Blocks());
-    json.Key(QLatin1StringView("matchedBlocks"));
-    json.Int(report.MatchedBlocks());
-    json.Key(QLatin1StringView("radius"));
-    json.Int(report.Radius());
-    json.Key(QLatin1StringView("spread"));
-    json.BeginObject();
-    json.Key(QLatin1StringView("centreDistance"));
-    tenths(json, report.Spreads().centreTenths);
-    json.Key(QLatin1StringView("districtCells"));
-    district(json, report.Spreads().districtCells);
-    json.Key(QLatin1StringView("nearestDistance"));
-    tenths(json, report.Spreads().nearestTenths);
-    json.Key(QLatin1StringView("sites"));
-    json.Int(report.Spreads().sites);
-    json.EndObject();
-    json.Key(QLatin1StringView("startPoints"));
-    json.BeginArray();
+    const FairnessReport::Spread& spreads = report.Spreads();
+    const QJsonObject spread{
+        {QStringLiteral("centreDistance"), Tenths(spreads.centreTenths)},
+        {QStringLiteral("districtCells"), DistrictCells(spreads.districtCells)},
+        {QStringLiteral("nearestDistance"), Tenths(spreads.nearestTenths)},
+        {QStringLiteral("sites"), spreads.sites}};
+    QJsonArray rows;
     for (const FairnessReport::Row& r : report.Rows()) {
-        json.BeginObject();
-        json.Key(QLatin1StringView("centreDistance"));
-        tenths(json, r.centreTenths);
-        json.Key(QLatin1StringView("districtCells"));
-        district(json, r.districtCells);
-        json.Key(QLatin1StringView("nearestDistance"));
-        tenths(json, r.nearestTenths);
-        json.Key(QLatin1StringView("number"));
-        json.Int(r.number);
-        json.Key(QLatin1StringView("sites"));
-        json.Int(r.sites);
-        json.Key(QLatin1StringView("x"));
-        json.Int(r.x);
-        json.Key(QLatin1StringView("y"));
-        json.Int(r.y);
-        json.EndObject();
+        rows.append(QJsonObject{{QStringLiteral("centreDistance"), Tenths(r.centreTenths)},
+                                {QStringLiteral("districtCells"), DistrictCells(r.districtCells)},
+                                {QStringLiteral("nearestDistance"), Tenths(r.nearestTenths)},
+                                {QStringLiteral("number"), r.number},
+                                {QStringLiteral("sites"), r.sites},
+                                {QStringLiteral("x"), r.x},
+                                {QStringLiteral("y"), r.y}});
     }
-    json.EndArray();
-    json.Key(QLatin1StringView("symmetry"));
-    json.String(report.Symmetry().Name());
-    json.EndObject();
-    json.Finish();
+    const QJsonObject json{{QStringLiteral("blocks"), report.Blocks()},
+                           {QStringLiteral("matchedBlocks"), report.MatchedBlocks()},
+                           {QStringLiteral("radius"), report.Radius()},
+                           {QStringLiteral("spread"), spread},
+                           {QStringLiteral("startPoints"), rows},
+                           {QStringLiteral("symmetry"), report.Symmetry().Name()}};
+    out << QJsonDocument(json).toJson();
 }
 
 }  // namespace

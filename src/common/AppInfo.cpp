@@ -10,9 +10,6 @@ namespace AppInfo {
 
 const QString kVersion = QStringLiteral(RIDUDO_VERSION);
 
-int Twips::PerPixelX = 15;
-int Twips::PerPixelY = 15;
-
 namespace {
 
 bool HoldsData(const QString& folder) {

@@ -29,12 +29,6 @@ QString DataRootFor(const QString& executableFolder);
 QString ProgramFolder();
 QString DataFolder();
 
-// Screen factors, read once at start-up by the editor; 15 (96 dpi) elsewhere.
-struct Twips {
-    static int PerPixelX;
-    static int PerPixelY;
-};
-
 // Whether a character separates folders in a path on this system.
 bool IsPathSeparator(QChar c);
 

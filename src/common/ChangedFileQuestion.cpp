@@ -1,12 +1,12 @@
 #include "ChangedFileQuestion.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include "AppInfo.h"
+#include "FileIdentity.h"
 #include "FileStamp.h"
 #include "Prompt.h"
 
@@ -14,22 +14,7 @@ namespace ChangedFileQuestion {
 
 namespace {
 
-// The same file under either spelling of its path; a deleted file can only
-// be recognised by its spelling.
-bool SameFile(const QString& a, const QString& b) {
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
-        return true;
-    return first.exists() && second.exists() &&
-           first.canonicalFilePath() == second.canonicalFilePath();
-}
-
-QString Key(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// What this program last wrote to each file, by its full path.
+// What this program last wrote to each file, by the file's key.
 struct Written {
     QMutex lock;
     QHash<QString, FileStamp> stamps;
@@ -44,7 +29,7 @@ Written& WrittenHere() {
 bool LastWrittenHere(const QString& path) {
     Written& written = WrittenHere();
     QMutexLocker hold(&written.lock);
-    const auto it = written.stamps.constFind(Key(path));
+    const auto it = written.stamps.constFind(FileIdentity::Key(path));
     return it != written.stamps.cend() && it->Exists() && !it->ChangedOnDisk();
 }
 
@@ -75,11 +60,11 @@ void NoteWritten(const FileStamp& written) {
     if (!written.IsTaken() || !written.Exists()) return;
     Written& here = WrittenHere();
     QMutexLocker hold(&here.lock);
-    here.stamps.insert(Key(written.Path()), written);
+    here.stamps.insert(FileIdentity::Key(written.Path()), written);
 }
 
 bool MayWrite(Prompt& prompt, const FileStamp& remembered, const QString& path) {
-    if (!remembered.IsTaken() || !SameFile(remembered.Path(), path)) return true;
+    if (!remembered.IsTaken() || !FileIdentity::Same(remembered.Path(), path)) return true;
     if (!remembered.ChangedOnDisk()) return true;
     // A folder or the like in the file's place cannot be overwritten: the
     // write itself reports that, and there is nothing to ask about.

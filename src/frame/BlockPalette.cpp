@@ -10,6 +10,7 @@
 #include "DragLauncher.h"
 #include "PaletteGeometry.h"
 #include "PictureWidget.h"
+#include "ScreenTwips.h"
 
 using namespace PaletteGeometry;
 
@@ -50,8 +51,8 @@ void BlockPalette::ListShownTypes() {
 void BlockPalette::DrawPalette() {
     // Showing every type, cell i holds type i and the last cell is Count.
     const int last = int(mShown.size()) - 1;
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     PictureSurface& pic = mSurface->Surface();
     mSurface->move(0, 0);
     pic.SetSizeTwips(double(kWidth) * tx, double(SurfaceHeight(last)) * ty);
@@ -73,8 +74,8 @@ void BlockPalette::DrawPaletteFrame(int type, const QColor& colour) {
     if (!mCatalogue.IsValidType(type)) return;
     const int cell = int(mShown.indexOf(type));
     if (cell < 0) return;
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     const QPoint o = Origin(cell);
     const int w = 4 * mCatalogue.X_Size(type);
     const int h = 4 * mCatalogue.Y_Size(type);
@@ -181,7 +182,7 @@ void BlockPalette::resizeEvent(QResizeEvent* event) {
 }
 
 void BlockPalette::UpdateScrollBar() {
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int ty = ScreenTwips::PerPixelY();
     mScroll->move(width() - mScroll->sizeHint().width(), 0);
     const Scroll s =
         ScrollFor(double(mSurface->height()) * ty, double(height()) * ty, ty, mScroll->pageStep());

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "FileIdentity.h"
+
 RecentFiles::RecentFiles(const QStringList& paths) {
     // Oldest first, so the first of the stored list ends up in front.
     for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
@@ -11,9 +13,7 @@ RecentFiles::RecentFiles(const QStringList& paths) {
 }
 
 QString RecentFiles::KeyOf(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    return FileIdentity::Key(path);
 }
 
 bool RecentFiles::Contains(const QString& path) const {

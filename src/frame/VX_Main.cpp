@@ -18,6 +18,7 @@
 #include "NumberText.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
+#include "ScreenTwips.h"
 #include "VX_Map_2d.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
@@ -41,8 +42,8 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
       mFiles(*this, *this, prompt, mSettings) {
     setObjectName(QStringLiteral("VX_Main"));
     setWindowTitle(Caption());
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     setGeometry(kLeft / tx, kTop / ty, kWidth / tx, kHeight / ty);
 
     auto* central = new QWidget(this);
@@ -501,8 +502,8 @@ void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
 }
 
 QString VX_Main::PositionText() const {
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     return QStringLiteral("%1,%2,%3,%4")
         .arg(x() * tx)
@@ -518,8 +519,8 @@ bool VX_Main::RestorePosition(const QString& text) {
     for (int i = 0; i < 4; ++i)
         values[i] = NumberText::ToInt32(NumberText::LeadingValue(parts.at(i)));
     if (values[2] <= 0 || values[3] <= 0) return false;
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     move(values[0] / tx, values[1] / ty);
     resize(values[2] / tx, values[3] / ty);
     return true;

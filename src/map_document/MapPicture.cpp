@@ -7,12 +7,13 @@
 #include "AppInfo.h"
 #include "PictureSurface.h"
 #include "SafeFile.h"
+#include "ScreenTwips.h"
 #include "VX_Map.h"
 
 namespace MapPicture {
 
 QImage Full(const VX_Map& map) {
-    PictureSurface surface(AppInfo::Twips::PerPixelX, AppInfo::Twips::PerPixelY);
+    PictureSurface surface(ScreenTwips::PerPixelX(), ScreenTwips::PerPixelY());
     map.Draw2d(surface, true);
     return surface.Image();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AppInfo.h"
+#include "ScreenTwips.h"
 #include "VX_Map.h"
 
 namespace {
@@ -75,10 +76,10 @@ QRectF ProblemMarks::CellArea(const VX_Map& map, const QRect& cells, double scal
     // in whole pixels.
     const double cell = map.CellTwips();
     auto px = [&](int column) {
-        return std::floor((60 + column * cell) / AppInfo::Twips::PerPixelX + 1e-9) * scale;
+        return std::floor((60 + column * cell) / ScreenTwips::PerPixelX() + 1e-9) * scale;
     };
     auto py = [&](int row) {
-        return std::floor((60 + row * cell) / AppInfo::Twips::PerPixelY + 1e-9) * scale;
+        return std::floor((60 + row * cell) / ScreenTwips::PerPixelY() + 1e-9) * scale;
     };
     const double left = px(cells.left());
     const double top = py(cells.top());

@@ -5,6 +5,7 @@
 #include "AppInfo.h"
 #include "MapChangeScope.h"
 #include "NumberText.h"
+#include "ScreenTwips.h"
 
 VX_Map::VX_Map(::BlockInfo catalogue, Prompt& prompt, QObject* parent)
     : QObject(parent), mCatalogue(std::move(catalogue)), mPrompt(&prompt) {
@@ -96,7 +97,7 @@ bool VX_Map::CheckStartPoint(int X, int Y) const {
 }
 
 double VX_Map::CellTwips() const {
-    return 4.0 * AppInfo::Twips::PerPixelX;
+    return 4.0 * ScreenTwips::PerPixelX();
 }
 
 static int16_t ConvertAxis(double twips, double cell, int size) {

@@ -27,6 +27,7 @@
 #include "MapWindowServices.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
+#include "ScreenTwips.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -248,6 +249,7 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mExtras->SetMap(mMap.get());
     mRegions->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
+    // The keeper of recovery copies writes only what announced a change.
     connect(mMap.get(), &VX_Map::MapChanged, this, &ChildWindow::StateChanged);
     emit CommandsChanged();
 }
@@ -396,8 +398,8 @@ void VX_Map_2d::ShowPopup(QPoint globalPos) {
 
 bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
     if (!mMap) return false;
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     return mTool->Drop(drag.mode, drag.block, double(pos.x()) * tx, double(pos.y()) * ty,
                        drag.pictureSize.width() * tx, drag.pictureSize.height() * ty,
                        drag.sourceWindow == DragId());

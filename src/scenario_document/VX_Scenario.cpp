@@ -27,8 +27,9 @@ bool ValidIndex(int nIndex) {
 
 }  // namespace
 
-VX_Scenario::VX_Scenario(BlockInfo catalogue, Prompt& prompt)
-    : Units(prompt),
+VX_Scenario::VX_Scenario(BlockInfo catalogue, Prompt& prompt, QObject* parent)
+    : QObject(parent),
+      Units(prompt),
       mPrompt(&prompt),
       mCatalogue(std::move(catalogue)),
       mMap(std::make_unique<VX_Map>(mCatalogue, prompt)) {
@@ -44,9 +45,16 @@ VX_Scenario::VX_Scenario(BlockInfo catalogue, Prompt& prompt)
 
 VX_Scenario::~VX_Scenario() = default;
 
+void VX_Scenario::SetSaved(bool saved) {
+    const bool flipped = saved != mSaved;
+    mSaved = saved;
+    if (!saved) emit Edited();
+    if (flipped) emit SavedChanged(saved);
+}
+
 void VX_Scenario::SetStartFunds(int32_t NewStartingFund) {
     mStartFunds = NewStartingFund;
-    Saved = false;
+    SetSaved(false);
 }
 
 QString VX_Scenario::MapText(int nIndex) const {
@@ -56,7 +64,7 @@ QString VX_Scenario::MapText(int nIndex) const {
 void VX_Scenario::SetMapText(int nIndex, const QString& TextVal) {
     if (!ValidIndex(nIndex)) return;
     mTexts[static_cast<std::size_t>(nIndex)] = TextVal;
-    Saved = false;
+    SetSaved(false);
 }
 
 QString VX_Scenario::TextKeyword(int nIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,8 +21,11 @@ class Prompt;
 // The scenario document: title, plot texts, funds, players, units, victory
 // conditions and the map it names, with the reading and writing of .sce files.
 // Errors go to the caller as ScenarioError; messages to the user go through
-// the prompt.
-class VX_Scenario {
+// the prompt. Whoever shows or keeps the document hears of its changes
+// through Edited and SavedChanged.
+class VX_Scenario : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int kTextCount = 6;
     // Scenario files larger than this are refused rather than read into
@@ -37,8 +41,8 @@ public:
 
     // The catalogue goes to the document's map; the prompt carries the map
     // reader's messages and the one-unit-per-cell message.
-    VX_Scenario(BlockInfo catalogue, Prompt& prompt);
-    ~VX_Scenario();
+    VX_Scenario(BlockInfo catalogue, Prompt& prompt, QObject* parent = nullptr);
+    ~VX_Scenario() override;
     VX_Scenario(const VX_Scenario&) = delete;
     VX_Scenario& operator=(const VX_Scenario&) = delete;
 
@@ -46,10 +50,16 @@ public:
     QString ScenarioName = QStringLiteral("<untitled>");
     QString MapName = QStringLiteral("NewEqualFour.map");
     bool RandomStart = false;
-    bool Saved = false;
     cPlayers Players;
     cConditions Conditions;
     cUnits Units;
+
+    // True when the document has no unsaved changes.
+    bool Saved() const { return mSaved; }
+    // Every edit made through the public fields ends with SetSaved(false),
+    // so that Edited reaches the listeners; a read or a save that completes
+    // sets it to true.
+    void SetSaved(bool saved);
 
     int32_t StartFunds() const { return mStartFunds; }
     void SetStartFunds(int32_t NewStartingFund);
@@ -111,6 +121,12 @@ public:
     // Comment line the writer ends the file with.
     static QByteArray CommentLine();
 
+signals:
+    // The document was changed (SetSaved(false), StartFunds, MapText).
+    void Edited();
+    // Saved turned to the value given.
+    void SavedChanged(bool saved);
+
 private:
     class Reader;
     void ReadText(const QByteArray& text, const QStringList& MapFolders);
@@ -122,6 +138,7 @@ private:
     Prompt* mPrompt;
     BlockInfo mCatalogue;
     std::unique_ptr<VX_Map> mMap;
+    bool mSaved = false;
     int32_t mStartFunds = 200000;
     std::array<QString, kTextCount> mTexts;
     MapLoad mMapLoad = MapLoad::NotRead;

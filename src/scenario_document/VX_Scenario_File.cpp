@@ -204,7 +204,7 @@ private:
         if (!value.isEmpty()) player->PlayerName = value;
         mPlayers.emplace(pid, player);
         mDoc.Players.Add(player);
-        mDoc.Saved = false;
+        mDoc.mSaved = false;
     }
 
     void ReadBribeEntry(QString value) {
@@ -219,7 +219,7 @@ private:
             if (iou) player->SetBribeInfo(2 * *target - 2, *iou);
             if (dollars) player->SetBribeInfo(2 * *target - 1, *dollars);
         }
-        mDoc.Saved = false;
+        mDoc.mSaved = false;
     }
 
     void ReadAllianceEntry(QString value) {
@@ -228,7 +228,7 @@ private:
         const cPlayers::Ptr player = Player(pid);
         if (!player || !Player(ally)) throw ScenarioError::Object(7);
         player->Ally = ally;
-        mDoc.Saved = false;
+        mDoc.mSaved = false;
     }
 
     // Type and player that are not numbers keep their defaults, without error.
@@ -251,7 +251,7 @@ private:
             condition->SetParms(i, std::isfinite(number) ? number : 0.0);
         }
         mDoc.Conditions.Add(condition);
-        mDoc.Saved = false;
+        mDoc.mSaved = false;
     }
 
     void ReadUnitEntry(QString value) {
@@ -266,7 +266,7 @@ private:
         unit->UnitName = value;
         // The map is read after the file, so its size is not known here.
         mDoc.Units.Add(unit);
-        mDoc.Saved = false;
+        mDoc.mSaved = false;
     }
 
     static constexpr qsizetype kUnknown = -2;
@@ -284,7 +284,7 @@ private:
 
 void VX_Scenario::ReadFile(const QString& FilePath, const QString& MapFolder, MapSearch search) {
     FileName = FilePath.mid(FilePath.lastIndexOf(QLatin1Char('/')) + 1);
-    Saved = false;
+    SetSaved(false);
     // Only a plain file is read: a folder, a device or a pipe could not be,
     // or would never end.
     const QFileInfo info(FilePath);
@@ -343,7 +343,7 @@ bool VX_Scenario::HoldsScenarioLines(const QByteArray& text) {
 }
 
 void VX_Scenario::ReadText(const QByteArray& text, const QStringList& MapFolders) {
-    Saved = false;
+    SetSaved(false);
     mMapLoad = MapLoad::NotRead;
     mMapFilePath.clear();
     // Anything else would open as an empty scenario, and a save would then
@@ -356,7 +356,7 @@ void VX_Scenario::ReadText(const QByteArray& text, const QStringList& MapFolders
     for (QString& t : mTexts) t.clear();
     Reader(*this, text).Run();
     LoadMap(MapFolders);
-    Saved = true;
+    SetSaved(true);
 }
 
 QString VX_Scenario::MissingMapMessage(const QString& mapName, const QStringList& folders) {
@@ -479,5 +479,5 @@ void VX_Scenario::SaveScenario(const QString& sFile) {
     const SafeFile::Failure failure = SafeFile::WriteWithBackup(sFile, text);
     if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
     mSavedStamp = FileStamp::Of(sFile);
-    Saved = true;
+    SetSaved(true);
 }

@@ -4,21 +4,17 @@
 #include <QString>
 #include <QWidget>
 
-#include "AppInfo.h"
+#include "ScreenTwips.h"
 
 // Placing the scenario window's controls where they were designed, in twips,
 // converted with the screen factors.
 namespace PageLayout {
 
-inline int PxX(int twips) {
-    return twips / AppInfo::Twips::PerPixelX;
-}
-inline int PxY(int twips) {
-    return twips / AppInfo::Twips::PerPixelY;
-}
+using ScreenTwips::PxX;
+using ScreenTwips::PxY;
 
 inline void Place(QWidget* widget, int x, int y, int w, int h) {
-    widget->setGeometry(PxX(x), PxY(y), PxX(w), PxY(h));
+    widget->setGeometry(ScreenTwips::Rect(x, y, w, h));
 }
 
 // A plain caption label.

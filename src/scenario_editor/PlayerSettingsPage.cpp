@@ -177,7 +177,7 @@ void PlayerSettingsPage::RandomClicked() {
     const bool checked = mRandom->isChecked();
     if (checked == mScenario.RandomStart) return;
     mScenario.RandomStart = checked;
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }
 
 void PlayerSettingsPage::AddPlayer() {
@@ -195,7 +195,7 @@ void PlayerSettingsPage::AddPlayer() {
     if (!frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner, this)) return;
     mScenario.Players.Add(player);
     FillPlayerList();
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }
 
 void PlayerSettingsPage::EditPlayer() {
@@ -206,7 +206,7 @@ void PlayerSettingsPage::EditPlayer() {
     FillPlayerList();
     ListWidgetCodeList list(*mList);
     Scenarios::SelectByCode(list, number);
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }
 
 void PlayerSettingsPage::DeletePlayer() {
@@ -223,7 +223,7 @@ void PlayerSettingsPage::DeletePlayer() {
     for (const cUnits::Ptr& unit : mScenario.Units) {
         if (unit->Owner == number) unit->Owner = 0;
     }
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
     emit UnitOwnersChanged();
     emit PlayerDeleted(number);
 }

@@ -103,7 +103,7 @@ void PlotInfoPage::CommitScenarioName() {
     const QString text = mName->text();
     if (text == mScenario.ScenarioName) return;
     mScenario.ScenarioName = text;
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }
 
 void PlotInfoPage::CommitPlotText() {

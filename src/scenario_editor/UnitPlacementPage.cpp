@@ -17,6 +17,7 @@
 #include "PictureWidget.h"
 #include "ReadOutLabel.h"
 #include "Scenarios.h"
+#include "ScreenTwips.h"
 #include "VX_Scenario.h"
 #include "frmUnit.h"
 
@@ -45,12 +46,6 @@ const QColor kMagenta(255, 0, 255);
 const QColor kWhite(255, 255, 255);
 
 constexpr float kDefaultZoom = 3;
-
-QRect PixelRect(int x, int y, int w, int h) {
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
-    return QRect(x / tx, y / ty, w / tx, h / ty);
-}
 
 // The sub-map's font: small and of fixed pitch, drawn without smoothing so a
 // number reads crisply on the magnified blocks.
@@ -89,7 +84,7 @@ long RoundEven(double value) {
 QLabel* ReadOut(QWidget* parent, const char* name, int x, int y) {
     auto* label = new ReadOutLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(PixelRect(x, y, kLabelWidth, kLabelHeight));
+    label->setGeometry(ScreenTwips::Rect(x, y, kLabelWidth, kLabelHeight));
     return label;
 }
 
@@ -101,7 +96,7 @@ UnitPlacementPage::UnitPlacementPage(VX_Scenario& scenario, EditorPrompt& prompt
       mScenario(scenario),
       mPrompt(prompt),
       mDialogOwner(dialogOwner),
-      mMap2(AppInfo::Twips::PerPixelX, AppInfo::Twips::PerPixelY) {
+      mMap2(ScreenTwips::PerPixelX(), ScreenTwips::PerPixelY()) {
     BuildControls();
     ConnectMouse();
     mFrame->SetMap(mScenario.Map());
@@ -112,14 +107,14 @@ UnitPlacementPage::~UnitPlacementPage() {
 }
 
 void UnitPlacementPage::BuildControls() {
-    const QRect page = PixelRect(0, 0, kPageWidth, kPageHeight);
+    const QRect page = ScreenTwips::Rect(0, 0, kPageWidth, kPageHeight);
     setMinimumSize(page.size());
     resize(page.size());
 
     mFrame = new MapCanvas(kFrameBars, this);
     mFrame->setObjectName(QStringLiteral("picFrame"));
     mFrame->setAccessibleName(QStringLiteral("Unit placement map"));
-    mFrame->setGeometry(PixelRect(0, 0, kFrameBars.frameSize, kFrameBars.frameSize));
+    mFrame->setGeometry(ScreenTwips::Rect(0, 0, kFrameBars.frameSize, kFrameBars.frameSize));
     mFrame->View()->setObjectName(QStringLiteral("picMap"));
     mFrame->View()->setAccessibleName(QStringLiteral("Map with units"));
     mFrame->View()->Surface().SetFont(PictureSurface::DefaultFont());
@@ -133,7 +128,7 @@ void UnitPlacementPage::BuildControls() {
 
     // The border sits just outside the drawing area, so the sub-map's picture
     // keeps the full size that its drawing is computed for.
-    const QRect sub = PixelRect(kSubMapLeft, kSubMapTop, kSubMapSide, kSubMapSide);
+    const QRect sub = ScreenTwips::Rect(kSubMapLeft, kSubMapTop, kSubMapSide, kSubMapSide);
     auto* border = new QFrame(this);
     border->setObjectName(QStringLiteral("picSubMapBorder"));
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -399,7 +394,7 @@ bool UnitPlacementPage::DrawMainView(const VX_Map* map, double w, double h, doub
 void UnitPlacementPage::DrawUnitMaps(double x, double y) {
     if (mSubMapZoom == 0) mSubMapZoom = kDefaultZoom;
     const VX_Map* map = mScenario.Map();
-    const double cell = map != nullptr ? map->CellTwips() : 4.0 * AppInfo::Twips::PerPixelX;
+    const double cell = map != nullptr ? map->CellTwips() : 4.0 * ScreenTwips::PerPixelX();
     const double w = SubMapWidth();
     const double h = SubMapHeight();
     const double z = mSubMapZoom;
@@ -528,8 +523,8 @@ void UnitPlacementPage::MainViewPress(Qt::MouseButtons buttons, QPoint pos) {
 // A sub-map point to the main view: whole-number division by the zoom, as
 // the magnification maps each main-view twip onto z sub-map twips.
 QPointF UnitPlacementPage::SubMapToMain(QPoint pos) const {
-    const double x = double(pos.x()) * AppInfo::Twips::PerPixelX;
-    const double y = double(pos.y()) * AppInfo::Twips::PerPixelY;
+    const double x = double(pos.x()) * ScreenTwips::PerPixelX();
+    const double y = double(pos.y()) * ScreenTwips::PerPixelY();
     const long z = std::max(1L, RoundEven(mSubMapZoom));
     return QPointF(mSubMapLeft + double(RoundEven(x) / z), mSubMapTop + double(RoundEven(y) / z));
 }
@@ -571,6 +566,6 @@ void UnitPlacementPage::EditUnitAt(int x, int y) {
         if (unit->Owner == -1) mScenario.Units.Remove(x, y);
         DrawUnitMaps(-1, -1);
     }
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
     emit UnitsChanged();
 }

@@ -54,7 +54,7 @@ void VictoryConditionsPage::AddCondition() {
     mScenario.Conditions.Add(condition);
     ListWidgetCodeList list(*mList);
     AddListItem(list, condition->VictoryText(), condition->SequenceID);
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }
 
 void VictoryConditionsPage::EditCondition() {
@@ -65,7 +65,7 @@ void VictoryConditionsPage::EditCondition() {
                               mDialogOwner, this))
         return;
     item->setText(condition->VictoryText());
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }
 
 void VictoryConditionsPage::DeleteCondition() {
@@ -75,5 +75,5 @@ void VictoryConditionsPage::DeleteCondition() {
     delete mList->takeItem(row);
     // As after any removal, no entry stays selected.
     mList->setCurrentRow(-1);
-    mScenario.Saved = false;
+    mScenario.SetSaved(false);
 }

@@ -230,7 +230,7 @@ void frmPlayer::Apply(cPlayer& Player, VX_Scenario& Scenario) const {
         // A number the field cannot hold leaves the stored value as it was.
         if (auto value = BribeValue(mInfo[i]->text())) Player.SetBribeInfo(i, *value);
     }
-    Scenario.Saved = false;
+    Scenario.SetSaved(false);
 }
 
 void frmPlayer::ChangePosition(cPlayer& Player, VX_Scenario& Scenario, int32_t p) {

@@ -16,6 +16,7 @@
 #include "MapView.h"
 #include "PictureSurface.h"
 #include "Scenarios.h"
+#include "ScreenTwips.h"
 #include "VX_Map.h"
 
 namespace {
@@ -65,8 +66,8 @@ QLabel* MakeLabel(const char* name, QWidget* parent) {
 
 // A position of a cell in the drawing: the cell's centre or top-left corner.
 QPointF CellPosition(int32_t X, int32_t Y, double offset) {
-    return QPointF(4.0 * X * AppInfo::Twips::PerPixelX + offset,
-                   4.0 * Y * AppInfo::Twips::PerPixelY + offset);
+    return QPointF(4.0 * X * ScreenTwips::PerPixelX() + offset,
+                   4.0 * Y * ScreenTwips::PerPixelY() + offset);
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ void frmPointSelect::RedrawMap() {
 void frmPointSelect::PreparePoint(VX_Map* mMap, int32_t X, int32_t Y, int32_t Range) {
     PreparePicture(mMap);
     mPoint = CellPosition(X, Y, kCellCentre);
-    mRangeRadius = std::max(0.0, 4.0 * Range * AppInfo::Twips::PerPixelX);
+    mRangeRadius = std::max(0.0, 4.0 * Range * ScreenTwips::PerPixelX());
     mHasRange = mRangeRadius > 0;
     if (mHasRange) ShowRangeControls(Range);
     ShowPointMarks();
@@ -214,8 +215,8 @@ void frmPointSelect::ScrollIntoView(QPointF centre) {
     QScrollBar* down = mPicFrame->VerticalBar();
     if (across->isHidden()) return;
     const int side = PxX(kFrameBars.barAt);
-    across->setValue(int(centre.x() / AppInfo::Twips::PerPixelX) - side / 2);
-    down->setValue(int(centre.y() / AppInfo::Twips::PerPixelY) - side / 2);
+    across->setValue(int(centre.x() / ScreenTwips::PerPixelX()) - side / 2);
+    down->setValue(int(centre.y() / ScreenTwips::PerPixelY()) - side / 2);
 }
 
 // ---- Mouse and slider ---------------------------------------------------
@@ -274,7 +275,7 @@ void frmPointSelect::RangeMoved(int value) {
     mLastRange = value;
     const bool shown = mPointShown;
     HidePointMarks();
-    mRangeRadius = 4.0 * value * AppInfo::Twips::PerPixelX;
+    mRangeRadius = 4.0 * value * ScreenTwips::PerPixelX();
     if (shown) ShowPointMarks();
     mLblRange->setText(QStringLiteral("Range: %1").arg(value));
 }

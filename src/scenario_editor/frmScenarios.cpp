@@ -73,6 +73,10 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
     setFixedSize(PxX(kClientWidth), PxY(kClientHeight));
     BuildPages();
     BuildKeys();
+    // Whoever keeps copies of unsaved work hears of every change the
+    // document announces, and of the saves that end it.
+    connect(mScenario.get(), &VX_Scenario::Edited, this, [this] { ReportWorkState(); });
+    connect(mScenario.get(), &VX_Scenario::SavedChanged, this, [this] { ReportWorkState(); });
     // Whenever one of its controls gets the focus, this is the active form.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && (now == this || isAncestorOf(now)))
@@ -134,7 +138,7 @@ void frmScenarios::BuildPages() {
     connect(mSettings->cboMap(), &QComboBox::currentIndexChanged, this, &frmScenarios::ChangeMap);
     connect(mPlayers, &PlayerSettingsPage::UnitOwnersChanged, this,
             [this] { mUnits->DrawUnitMaps(-1, -1); });
-    connect(mUnits, &UnitPlacementPage::UnitsChanged, this, [this] { mScenario->Saved = false; });
+    connect(mUnits, &UnitPlacementPage::UnitsChanged, this, [this] { mScenario->SetSaved(false); });
     connect(mPlayers, &PlayerSettingsPage::PlayerDeleted, this, &frmScenarios::NoteDeletedPlayer);
 }
 
@@ -231,7 +235,7 @@ void frmScenarios::Open() {
     mVictory->Load();
     mUnits->DrawUnitMaps(0, 0);
     setWindowTitle(Caption(mScenario->FileName));
-    mScenario->Saved = true;
+    mScenario->SetSaved(true);
 }
 
 QString frmScenarios::Caption(const QString& fileName) {
@@ -328,7 +332,7 @@ void frmScenarios::ChangeMap(int index) {
     // same file is not read a second time.
     const bool mapRead =
         mOpening && mMapAlreadyRead && QFileInfo(mMapFileRead).fileName() == list->itemText(index);
-    s.Saved = false;
+    s.SetSaved(false);
     s.MapName = list->itemText(index);
     if (s.Map() == nullptr)
         s.SetMap(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
@@ -513,7 +517,6 @@ bool frmScenarios::WriteTo(const QString& path) {
         return false;
     }
     ChangedFileQuestion::NoteWritten(mScenario->SavedStamp());
-    ReportWorkState();
     mServices.NoteRecentFile(path);
     return true;
 }
@@ -553,7 +556,7 @@ bool frmScenarios::SaveScenarioAs() {
 // ---- Recovery copies --------------------------------------------------------
 
 bool frmScenarios::HasUnsavedWork() const {
-    return !mScenario->Saved;
+    return !mScenario->Saved();
 }
 
 QByteArray frmScenarios::RecoveryText() const {
@@ -576,7 +579,7 @@ void frmScenarios::AdoptRecoveredDocument(const QString& path, const QString& na
     mScenario->SetSavedStamp(stamp);
     if (!name.isEmpty()) mScenario->FileName = name;
     setWindowTitle(Caption(mScenario->FileName));
-    mScenario->Saved = false;
+    mScenario->SetSaved(false);
 }
 
 // ---- Closing ----------------------------------------------------------------
@@ -593,7 +596,7 @@ QString frmScenarios::SaveChangesQuestion(const QString& scenarioName) {
 
 bool frmScenarios::QueryClose() {
     CommitPendingEdits();
-    if (mScenario->Saved) return true;
+    if (mScenario->Saved()) return true;
     const Prompt::Answer answer = mServices.UserPrompt().YesNoCancel(
         SaveChangesQuestion(mScenario->ScenarioName), AppInfo::kTitle, Prompt::Icon::Question);
     if (answer == Prompt::Answer::No) return true;

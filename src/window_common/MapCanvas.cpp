@@ -9,6 +9,7 @@
 
 #include "AppInfo.h"
 #include "MapView.h"
+#include "ScreenTwips.h"
 #include "ScrollLayout.h"
 #include "VX_Map.h"
 
@@ -29,9 +30,7 @@ QWidget* Box(QWidget* parent, const char* name, const QColor& color) {
 }
 
 QRect ToPixels(double x, double y, double w, double h) {
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
-    return QRect(int(x) / tx, int(y) / ty, int(w) / tx, int(h) / ty);
+    return ScreenTwips::Rect(int(x), int(y), int(w), int(h));
 }
 
 }  // namespace
@@ -83,8 +82,8 @@ void MapCanvas::Build() {
 }
 
 QPointF MapCanvas::ToTwips(QPoint pos) {
-    return QPointF(double(pos.x()) * AppInfo::Twips::PerPixelX,
-                   double(pos.y()) * AppInfo::Twips::PerPixelY);
+    return QPointF(double(pos.x()) * ScreenTwips::PerPixelX(),
+                   double(pos.y()) * ScreenTwips::PerPixelY());
 }
 
 QPoint MapCanvas::CellAt(QPoint pos) const {
@@ -240,8 +239,8 @@ bool MapCanvas::WheelZoom(QWheelEvent& event, QPoint anchor) {
 }
 
 void MapCanvas::RelayoutFrame() {
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     // How far the picture reaches past the frame, less the room under the
     // bar; the maps are square, so one figure serves both bars.
     const double hidden =
@@ -267,8 +266,8 @@ void MapCanvas::RelayoutFrame() {
 }
 
 void MapCanvas::RelayoutWindow() {
-    const int tx = AppInfo::Twips::PerPixelX;
-    const int ty = AppInfo::Twips::PerPixelY;
+    const int tx = ScreenTwips::PerPixelX();
+    const int ty = ScreenTwips::PerPixelY();
     const int barW = mVBar->sizeHint().width();
     const int barH = mHBar->sizeHint().height();
     const int fw = width();

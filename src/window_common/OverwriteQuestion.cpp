@@ -4,6 +4,7 @@
 
 #include "AppInfo.h"
 #include "EditorPrompt.h"
+#include "FileIdentity.h"
 
 namespace OverwriteQuestion {
 
@@ -14,11 +15,8 @@ QString Text(const QString& path) {
 bool MayWrite(EditorPrompt& prompt, const QString& path, const QString& ownPath) {
     const QFileInfo target(path);
     if (!target.exists()) return true;
-    if (!ownPath.isEmpty()) {
-        const QFileInfo own(ownPath);
-        // The same file under another spelling of its path is still its own.
-        if (own.exists() && own.canonicalFilePath() == target.canonicalFilePath()) return true;
-    }
+    // The same file under another spelling of its path is still its own.
+    if (FileIdentity::Same(ownPath, path)) return true;
     return prompt.YesNoDefaultNo(Text(path), AppInfo::kTitle, Prompt::Icon::Question);
 }
 

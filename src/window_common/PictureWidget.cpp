@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "AppInfo.h"
+#include "ScreenTwips.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ int FloorDiv(int a, int b) {
 }  // namespace
 
 PictureWidget::PictureWidget(QWidget* parent)
-    : QWidget(parent), mSurface(AppInfo::Twips::PerPixelX, AppInfo::Twips::PerPixelY) {
+    : QWidget(parent), mSurface(ScreenTwips::PerPixelX(), ScreenTwips::PerPixelY()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -144,6 +144,7 @@ void RecoveryKeeper::SetRoot(const QString& root) {
     for (Entry& entry : mEntries) {
         entry.hasCopy = false;
         entry.hash = 0;
+        entry.due = true;
     }
 }
 
@@ -221,6 +222,8 @@ bool RecoveryKeeper::Tick() {
         return false;
     }
     for (Entry& entry : mEntries) {
+        if (!entry.due) continue;
+        entry.due = false;
         if (entry.window->HasUnsavedWork())
             WriteCopy(entry);
         else
@@ -236,7 +239,13 @@ void RecoveryKeeper::WriteNow(ChildWindow& window) {
 
 void RecoveryKeeper::Refresh(ChildWindow& window) {
     Entry* entry = Find(window);
-    if (entry != nullptr && !window.HasUnsavedWork()) RemoveCopy(*entry);
+    if (entry == nullptr) return;
+    if (window.HasUnsavedWork()) {
+        entry->due = true;
+    } else {
+        entry->due = false;
+        RemoveCopy(*entry);
+    }
 }
 
 void RecoveryKeeper::MarkRun() {
@@ -301,7 +310,10 @@ void RecoveryKeeper::DeliverFailures() {
     if (failures.isEmpty()) return;
     // Whatever failed is tried again at the next turn.
     mRunMarked = false;
-    for (Entry& entry : mEntries) entry.hash = 0;
+    for (Entry& entry : mEntries) {
+        entry.hash = 0;
+        entry.due = true;
+    }
     // Once a run: a message every minute would make the editor unusable.
     if (mFailureShown) return;
     mFailureShown = true;

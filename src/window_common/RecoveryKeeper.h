@@ -15,13 +15,16 @@ class EditorPrompt;
 class QWidget;
 
 // Keeps a recovery copy of every window's unsaved work, so a crash loses at
-// most the last minute. Every interval the windows with unsaved work have
-// their document's file text written (on a thread of its own) into this
-// run's folder under the recovery folder, with a JSON sidecar naming the
-// original file, the kind, the time and the process. Never during a modal
-// dialog, a popup menu or a drag. A save that leaves nothing unsaved, and
-// closing a window, remove its copy; a clean exit removes the run's folder.
-// What a run that did not end cleanly left is offered at the next start.
+// most the last minute. Windows announce their changes (ChildWindow's work
+// state); every interval the windows that announced one since their last
+// copy and still have unsaved work have their document's file text written
+// (on a thread of its own) into this run's folder under the recovery folder,
+// with a JSON sidecar naming the original file, the kind, the time and the
+// process. Windows that announced nothing are not read again. Never during a
+// modal dialog, a popup menu or a drag. A save that leaves nothing unsaved,
+// and closing a window, remove its copy; a clean exit removes the run's
+// folder. What a run that did not end cleanly left is offered at the next
+// start.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 
@@ -59,12 +62,14 @@ public:
     // Where the window's copy is written; empty when not registered.
     QString CopyPath(const ChildWindow& window) const;
 
-    // The timer's work: writes every window with unsaved work, unless busy
-    // (then it tries again shortly). False when it was busy.
+    // The timer's work: writes every window that announced a change since
+    // its last copy and has unsaved work, unless busy (then it tries again
+    // shortly). False when it was busy.
     bool Tick();
     // Writes the copy of one window now, when it has unsaved work.
     void WriteNow(ChildWindow& window);
-    // After a save: removes the copy when nothing is left unsaved.
+    // A window announced a change: its copy is due at the next turn, or
+    // removed at once when nothing is left unsaved.
     void Refresh(ChildWindow& window);
     // Waits until every copy asked for is written or removed, and shows a
     // failure.
@@ -90,6 +95,8 @@ private:
         QString base;
         size_t hash = 0;
         bool hasCopy = false;
+        // Changed since the last copy (a window may come with unsaved work).
+        bool due = true;
     };
 
     void Forget(QObject* key);

@@ -512,20 +512,41 @@ private slots:
     void usage_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
-        QTest::newRow("help") << QStringList{"--help"} << 0;
-        QTest::newRow("version") << QStringList{"--version"} << 0;
-        QTest::newRow("no command") << QStringList{} << 2;
-        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
-        QTest::newRow("unknown option") << QStringList{"check", "--fast"} << 2;
-        QTest::newRow("option without value") << QStringList{"check", "x.map", "--data-dir"} << 2;
+        // What standard error says, in part; empty: not checked.
+        QTest::addColumn<QString>("message");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "";
+        QTest::newRow("help among operands") << QStringList{"check", "x.map", "--help"} << 0 << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "";
+        QTest::newRow("short version") << QStringList{"-v"} << 0 << "";
+        QTest::newRow("no command") << QStringList{} << 2 << "Usage: ridudo-cli";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2
+                                         << "unknown command frobnicate; see ridudo-cli --help";
+        QTest::newRow("options before the command")
+            << QStringList{"--json", "--map-dir", "maps", "frobnicate"} << 2
+            << "unknown command frobnicate";
+        QTest::newRow("unknown option") << QStringList{"check", "--fast"} << 2
+                                        << "unknown option --fast; see ridudo-cli --help";
+        QTest::newRow("unknown short option")
+            << QStringList{"check", "-x", "x.map"} << 2 << "unknown option -x";
+        QTest::newRow("option without value")
+            << QStringList{"check", "x.map", "--data-dir"} << 2 << "--data-dir";
+        QTest::newRow("value option last")
+            << QStringList{"render", "x.map", "x.png", "--scale"} << 2 << "--scale";
+        // After "--" an option's name is a file name.
+        QTest::newRow("double dash ends the options")
+            << QStringList{"check", "--", "--json"} << 2 << "--json";
     }
 
     void usage() {
         QFETCH(QStringList, args);
         QFETCH(int, status);
+        QFETCH(QString, message);
         Result r = Run(args, false);
         QCOMPARE(r.status, status);
-        if (args.contains(QLatin1String("--version"))) {
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        if (status == 0) QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        if (args.contains(QLatin1String("--version")) || args.contains(QLatin1String("-v"))) {
             QCOMPARE(r.out,
                      QStringLiteral("ridudo-cli ") + AppInfo::kVersion + QStringLiteral("\n"));
         } else if (status == 0) {

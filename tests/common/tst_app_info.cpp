@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "AppInfo.h"
+#include "ScreenTwips.h"
 
 class TestAppInfo : public QObject {
     Q_OBJECT
@@ -60,7 +61,7 @@ void TestAppInfo::dataFolderBesideProgram() {
     QCOMPARE(AppInfo::DataFolder(),
              QCoreApplication::applicationDirPath() + QStringLiteral("/DATA"));
     QCOMPARE(AppInfo::kTitle, QStringLiteral("RU_Ridudo"));
-    QCOMPARE(AppInfo::Twips::PerPixelX, 15);
+    QCOMPARE(ScreenTwips::PerPixelX(), 15);
 }
 
 // Layouts of a scratch tree: the folders and plain files made under it, the

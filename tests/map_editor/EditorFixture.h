@@ -4,14 +4,14 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "AppInfo.h"
 #include "RecordingScenarioWindows.h"
+#include "ScreenTwips.h"
 #include "ScriptedDragLauncher.h"
 #include "ScriptedEditorPrompt.h"
-#include <functional>
-
 #include "TestCatalogue.h"
 #include "VX_Main.h"
 #include "VX_Map_2d.h"
@@ -30,8 +30,8 @@ struct EditorFixture {
     explicit EditorFixture(std::function<BlockInfo()> catalogues = [] {
         return TestCatalogue::Standard();
     }) {
-        AppInfo::Twips::PerPixelX = 15;
-        AppInfo::Twips::PerPixelY = 15;
+        // 96 dots per inch: the figures of the tests are 15 twips a pixel.
+        ScreenTwips::ReadScreen(96, 96);
         // Settings live in a scratch folder even when the test runs by hand.
         static QTemporaryDir scratch;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());

@@ -190,7 +190,7 @@ void ScenarioWindowsInFrameTest::mapLookup() {
     QCOMPARE(QDir(w->MapFolder()), QDir(besideListed ? frame.files.path() : frame.maps.path()));
     QCOMPARE(w->PlayersPage()->lstPlayers()->count(), 3);
     QCOMPARE(w->Scenario().Units.Count(), 1);
-    QVERIFY(w->Scenario().Saved);
+    QVERIFY(w->Scenario().Saved());
     QCOMPARE(frame.f.prompt.Unexpected(), 0);
 }
 

@@ -174,10 +174,10 @@ void TestScenarioCheck::leavesDocumentAlone() {
     VX_Scenario doc(Catalogue(), mPrompt);
     Read(doc, "unit_cell.sce");
     const QByteArray before = doc.FileText();
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     ScenarioCheck(doc).Run();
     QCOMPARE(doc.FileText(), before);
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     QCOMPARE(doc.Map()->Problems().size(), 0);
 }
 

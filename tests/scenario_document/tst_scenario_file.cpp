@@ -1,4 +1,5 @@
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #ifdef Q_OS_UNIX
@@ -29,6 +30,8 @@ class TestScenarioFile : public QObject {
 private slots:
     void init();
     void defaults();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
     void writeWorkedExample();
     void readWorkedExample();
     void roundTrip();
@@ -89,7 +92,7 @@ void TestScenarioFile::defaults() {
     QCOMPARE(doc.MapName, QStringLiteral("NewEqualFour.map"));
     QCOMPARE(doc.StartFunds(), 200000);
     QVERIFY(!doc.RandomStart);
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
     QVERIFY(doc.Map());
     QCOMPARE(doc.Map()->X_Size(), int16_t(0));
     QCOMPARE(doc.Players.Count(), 1);
@@ -98,12 +101,71 @@ void TestScenarioFile::defaults() {
     QCOMPARE(doc.MapText(4), QStringLiteral("<insert tip text here>"));
     QCOMPARE(doc.MapText(5), QStringLiteral("<insert scenario development comments here>"));
     QCOMPARE(doc.MapText(6), QString());
-    doc.Saved = true;
+    doc.SetSaved(true);
     doc.SetStartFunds(5);
-    QVERIFY(!doc.Saved);
-    doc.Saved = true;
+    QVERIFY(!doc.Saved());
+    doc.SetSaved(true);
     doc.SetMapText(2, QStringLiteral("x"));
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
+}
+
+void TestScenarioFile::changesAreAnnounced_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<int>("edits");
+    // The values SavedChanged carried, in order.
+    QTest::addColumn<QList<bool>>("flips");
+    QTest::newRow("funds") << "funds" << true << 1 << QList<bool>{false};
+    QTest::newRow("plot text") << "text" << true << 1 << QList<bool>{false};
+    QTest::newRow("second edit") << "funds" << false << 1 << QList<bool>{};
+    QTest::newRow("edit by a window") << "unsaved" << true << 1 << QList<bool>{false};
+    QTest::newRow("saved again") << "saved" << true << 0 << QList<bool>{};
+    QTest::newRow("save") << "save" << false << 0 << QList<bool>{true};
+    QTest::newRow("refused save") << "refused" << false << 0 << QList<bool>{};
+    // Reading replaces the content (announced as it starts, not per line), then
+    // leaves nothing unsaved.
+    QTest::newRow("read") << "read" << true << 2 << QList<bool>{false, true};
+    QTest::newRow("failed read") << "badread" << true << 2 << QList<bool>{false};
+}
+
+void TestScenarioFile::changesAreAnnounced() {
+    QFETCH(QString, action);
+    QFETCH(bool, savedBefore);
+    QFETCH(int, edits);
+    QFETCH(QList<bool>, flips);
+    VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
+    doc.SetSaved(savedBefore);
+    QSignalSpy edited(&doc, &VX_Scenario::Edited);
+    QSignalSpy saved(&doc, &VX_Scenario::SavedChanged);
+    const QString fixtures = QStringLiteral(RIDUDO_FIXTURES "/scenario_document/");
+    if (action == "funds") {
+        doc.SetStartFunds(7);
+    } else if (action == "text") {
+        doc.SetMapText(1, QStringLiteral("Win."));
+    } else if (action == "unsaved") {
+        doc.SetSaved(false);
+    } else if (action == "saved") {
+        doc.SetSaved(true);
+    } else if (action == "save") {
+        doc.SaveScenario(mDir->filePath(QStringLiteral("announced.sce")));
+    } else if (action == "refused") {
+        doc.Players.Clear();
+        QVERIFY_THROWS_EXCEPTION(ScenarioError, doc.SaveScenario(mDir->filePath("none.sce")));
+    } else if (action == "read") {
+        doc.ReadFile(fixtures + QStringLiteral("harbor_town.sce"), mMapFolder);
+    } else if (action == "badread") {
+        const QString path = mDir->filePath(QStringLiteral("twice.sce"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("VOD_VER10\r\nPLAYER 1 0 1 A\r\nPLAYER 1 0 1 B\r\n");
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(ScenarioError, doc.ReadFile(path, mMapFolder));
+    }
+    QCOMPARE(int(edited.size()), edits);
+    QList<bool> carried;
+    for (const QList<QVariant>& signal : saved) carried << signal.at(0).toBool();
+    QCOMPARE(carried, flips);
+    QCOMPARE(doc.Saved(), flips.isEmpty() ? savedBefore && edits == 0 : flips.last());
 }
 
 void TestScenarioFile::writeWorkedExample() {
@@ -114,7 +176,7 @@ void TestScenarioFile::writeWorkedExample() {
     QVERIFY(VX_Scenario::CommentLine().startsWith("' "));
     const QString path = mDir->filePath(QStringLiteral("example.sce"));
     doc.SaveScenario(path);
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     QCOMPARE(ReadBytes(path), expected);
     QCOMPARE(doc.FileName, QStringLiteral("Untitled.sce"));
 }
@@ -123,7 +185,7 @@ void TestScenarioFile::readWorkedExample() {
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
     doc.ReadFile(QStringLiteral(RIDUDO_FIXTURES "/scenario_document/harbor_town.sce"), mMapFolder);
     QCOMPARE(doc.FileName, QStringLiteral("harbor_town.sce"));
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     VX_Scenario built(TestCatalogue::Standard(), mPrompt);
     BuildExample(built);
     QCOMPARE(Describe(doc), Describe(built));
@@ -238,7 +300,7 @@ void TestScenarioFile::readFields() {
     QFETCH(QStringList, expected);
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
     QCOMPARE(Read(doc, text), 0L);
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     const QStringList described = Describe(doc);
     for (const QString& line : expected) {
         if (!described.contains(line)) qWarning() << described;
@@ -302,7 +364,7 @@ void TestScenarioFile::readErrors() {
         QCOMPARE(e.Number(), number);
         QCOMPARE(e.Where(), where);
     }
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
     QCOMPARE(doc.Players.Count(), players);
     // The map is not read after an error.
     QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::NotRead);
@@ -365,7 +427,7 @@ void TestScenarioFile::mapNameLeavesFolder() {
     QCOMPARE(doc.Map()->X_Size(), int16_t(0));
     QCOMPARE(doc.Map()->NumStartPoints(), 0);
     QCOMPARE(mPrompt.Texts(), QStringList{VX_Map::UnreadableMessage()});
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     QCOMPARE(doc.Players.Count(), 1);
 }
 
@@ -379,7 +441,7 @@ void TestScenarioFile::missingMap() {
     QVERIFY(mPrompt.Texts().at(0).startsWith(VX_Map::UnreadableMessage()));
     QVERIFY(mPrompt.Texts().at(0).contains(QStringLiteral("Nowhere.map")));
     QVERIFY(mPrompt.Texts().at(0).contains(QDir::toNativeSeparators(mMapFolder)));
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
 }
 
 void TestScenarioFile::saveRefused_data() {
@@ -403,7 +465,7 @@ void TestScenarioFile::saveRefused() {
         QCOMPARE(e.Number(), AppInfo::ObjectError(code));
         QCOMPARE(e.Description(), ScenarioError::Object(code).Description());
     }
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
     QCOMPARE(ReadBytes(path), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(AppInfo::BackupName(path)));
 }
@@ -438,7 +500,7 @@ void TestScenarioFile::failedWrite() {
     QVERIFY(QDir().mkpath(mDir->filePath("folder.sce")));
     QCOMPARE(::mkfifo(QFile::encodeName(mDir->filePath("pipe.sce")).constData(), 0600), 0);
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
-    doc.Saved = false;
+    doc.SetSaved(false);
     try {
         doc.SaveScenario(mDir->filePath(where));
         QFAIL("no error");
@@ -450,7 +512,7 @@ void TestScenarioFile::failedWrite() {
     }
     QVERIFY(!QFileInfo::exists(mDir->filePath("folder.bak")));
     QVERIFY(!QFileInfo::exists(mDir->filePath("pipe.bak")));
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
     QVERIFY(QFileInfo(mDir->filePath("folder.sce")).isDir());
     QVERIFY(!QFileInfo::exists(mDir->filePath("missing")));
 }
@@ -475,7 +537,7 @@ void TestScenarioFile::fullDiskKeepsLastSave() {
         QCOMPARE(e.Description(),
                  QStringLiteral("%1: Disk full; the file was not changed").arg(path));
     }
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
     QCOMPARE(ReadBytes(path), saved);
 }
 
@@ -499,7 +561,7 @@ void TestScenarioFile::writableFileInReadOnlyFolder() {
         QFAIL(qPrintable(e.Description()));
     }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    QVERIFY(doc.Saved);
+    QVERIFY(doc.Saved());
     QVERIFY(ReadBytes(path).contains("SCENARIONAME {Kept in place}"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"town.sce"});
 }
@@ -602,7 +664,7 @@ void TestScenarioFile::unreadableFile() {
         QCOMPARE(e.Number(), ScenarioError::kFileAccess);
         QVERIFY(e.Description().contains("16 MB"));
     }
-    QVERIFY(!doc.Saved);
+    QVERIFY(!doc.Saved());
 }
 
 // The sample scenario that ships with the sample maps reads cleanly, fits its

@@ -8,6 +8,7 @@
 
 #include "AppInfo.h"
 #include "CoordinatePicker.h"
+#include "ScreenTwips.h"
 #include "ScriptedEditorPrompt.h"
 #include "Settings.h"
 #include "TestCatalogue.h"
@@ -19,8 +20,8 @@
 class TestServices : public WindowServices {
 public:
     TestServices() {
-        AppInfo::Twips::PerPixelX = 15;
-        AppInfo::Twips::PerPixelY = 15;
+        // 96 dots per inch: the figures of the tests are 15 twips a pixel.
+        ScreenTwips::ReadScreen(96, 96);
         static QTemporaryDir scratch;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());

@@ -100,7 +100,7 @@ void TestFrmPlayer::init() {
     // Every test names the players it needs.
     mDoc->Players.Clear();
     for (int n = 0; n < 4; ++n) mDoc->Map()->AddStartPoint(static_cast<int16_t>(4 * n), 1);
-    mDoc->Saved = true;
+    mDoc->SetSaved(true);
 }
 
 void TestFrmPlayer::cleanup() {
@@ -249,7 +249,7 @@ void TestFrmPlayer::choosingTakenPositionExchanges() {
     QCOMPARE(unit->Owner, int16_t(1));
     QCOMPARE(mDoc->Players.Item(1), third);
     QCOMPARE(first->Ally, 1);
-    QVERIFY(!mDoc->Saved);
+    QVERIFY(!mDoc->Saved());
 }
 
 void TestFrmPlayer::positionKept_data() {
@@ -296,7 +296,7 @@ void TestFrmPlayer::appliesFields() {
     QCOMPARE(player->PlayerType, 6);
     QCOMPARE(player->Ally, 2);
     QCOMPARE(player->PID, 2);
-    QVERIFY(!mDoc->Saved);
+    QVERIFY(!mDoc->Saved());
 }
 
 void TestFrmPlayer::readsBribes_data() {
@@ -388,7 +388,7 @@ void TestFrmPlayer::editConfirmed() {
     QCOMPARE(mPrompt->DialogNames(), QStringList{"frmPlayer"});
     QCOMPARE(player->PlayerName, QStringLiteral("Rocco"));
     QCOMPARE(player->BribeInfo(1), 1000);
-    QVERIFY(!mDoc->Saved);
+    QVERIFY(!mDoc->Saved());
 }
 
 void TestFrmPlayer::editCancelled_data() {
@@ -421,7 +421,7 @@ void TestFrmPlayer::editCancelled() {
     if (how != QLatin1String("rejected")) QVERIFY(!stillShown);
     QCOMPARE(Describe(*player), before);
     QCOMPARE(Describe(*mDoc->Players.Item(1)), firstBefore);
-    QVERIFY(mDoc->Saved);
+    QVERIFY(mDoc->Saved());
 }
 
 QTEST_MAIN(TestFrmPlayer)

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(w->UnitPage()->lblName()->text(), QStringLiteral("Name: "));
         QCOMPARE(w->UnitPage()->lblType()->palette().color(QPalette::WindowText),
                  QColor(Qt::black));
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         QVERIFY(w->FilePath().isEmpty());
         QVERIFY(w->QueryClose());
         QVERIFY(Base().Calls().isEmpty());
@@ -208,10 +208,10 @@ private slots:
         QCOMPARE(w->PlotPage()->txtScenarioName()->text(), QStringLiteral("Harbor Town"));
         QCOMPARE(w->PlotPage()->txtPlotInfo()->toPlainText(),
                  QStringLiteral("Two gangs\nfight over the harbor."));
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         // Leaving the plot text unchanged keeps its CR LF line break and Saved.
         w->PlotPage()->CommitPlotText();
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         QCOMPARE(w->Scenario().MapText(0), QStringLiteral("Two gangs\r\nfight over the harbor."));
     }
 
@@ -263,7 +263,7 @@ private slots:
         page->cboPlotItem()->setCurrentIndex(4);
         QCOMPARE(w->Scenario().MapText(0), QStringLiteral("Line one\r\nLine two"));
         QCOMPARE(page->txtPlotInfo()->toPlainText(), QStringLiteral("<insert tip text here>"));
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
         page->cboPlotItem()->setCurrentIndex(0);
         QCOMPARE(page->txtPlotInfo()->toPlainText(), QStringLiteral("Line one\nLine two"));
     }
@@ -273,11 +273,11 @@ private slots:
         w->PlotPage()->CommitScenarioName();
         w->PlotPage()->CommitPlotText();
         w->SettingsPage()->CommitFunds();
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         w->PlotPage()->txtScenarioName()->setText(QStringLiteral("<Untitled>"));
         w->PlotPage()->CommitScenarioName();
         QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("<Untitled>"));
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
     }
 
     void focusLossStores() {
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("<untitled>"));
         w->PlotPage()->txtPlotInfo()->setFocus();
         QCOMPARE(w->Scenario().ScenarioName, name->text());
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
         QTest::keyClicks(w->PlotPage()->txtPlotInfo(), QStringLiteral("Y"));
         name->setFocus();
         QVERIFY(w->Scenario().MapText(0).contains(QLatin1Char('Y')));
@@ -336,7 +336,7 @@ private slots:
         w->SettingsPage()->CommitFunds();
         QCOMPARE(w->Scenario().StartFunds(), funds);
         QCOMPARE(w->SettingsPage()->txtFunds()->text(), shown);
-        QCOMPARE(w->Scenario().Saved, saved);
+        QCOMPARE(w->Scenario().Saved(), saved);
     }
 
     void randomSwitch() {
@@ -344,11 +344,11 @@ private slots:
         QCheckBox* random = w->PlayersPage()->chkRandom();
         random->click();
         QVERIFY(w->Scenario().RandomStart);
-        QVERIFY(!w->Scenario().Saved);
-        w->Scenario().Saved = true;
+        QVERIFY(!w->Scenario().Saved());
+        w->Scenario().SetSaved(true);
         random->click();
         QVERIFY(!w->Scenario().RandomStart);
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
     }
 
     void previewIsStretchedLessThirtyTwips() {
@@ -412,12 +412,12 @@ private slots:
             QCOMPARE(s.Map()->NumStartPoints(), 4);
             QCOMPARE(s.Players.Count(), players);
             QCOMPARE(s.Units.Count(), units);
-            QVERIFY(s.Saved);
+            QVERIFY(s.Saved());
         } else {
             QVERIFY(Base().Calls().isEmpty());
             QCOMPARE(w->MapIndex(), MapEntry(*w, "NoStarts.map"));
             QCOMPARE(s.MapName, QStringLiteral("NoStarts.map"));
-            QVERIFY(!s.Saved);
+            QVERIFY(!s.Saved());
         }
     }
 
@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(s.MapName, QStringLiteral("TwoStarts.map"));
         QCOMPARE(s.Map()->NumStartPoints(), 2);
         QCOMPARE(w->MapIndex(), 2);
-        QVERIFY(!s.Saved);
+        QVERIFY(!s.Saved());
     }
 
     void firstPickAfterAMissingMapTakesItQuietly() {
@@ -571,7 +571,7 @@ private slots:
         s.Players.Clear();
         for (int pid : existing) s.Players.Add(MakePlayer(pid, QStringLiteral("P%1").arg(pid)));
         w->PlayersPage()->FillPlayerList();
-        s.Saved = true;
+        s.SetSaved(true);
         QString shownName;
         ScriptPlayerDialog([&](frmPlayer& dialog) {
             shownName = dialog.txtUserName()->text();
@@ -584,14 +584,14 @@ private slots:
             QCOMPARE(Base().Beeps(), 1);
             QVERIFY(mServices->prompt.DialogNames().isEmpty());
             QCOMPARE(s.Players.Count(), existing.size());
-            QVERIFY(s.Saved);
+            QVERIFY(s.Saved());
             return;
         }
         QCOMPARE(mServices->prompt.DialogNames(), QStringList{"frmPlayer"});
         QCOMPARE(shownName, QStringLiteral("<Player %1>").arg(proposed));
         QCOMPARE(s.Players.Count(), existing.size() + 1);
         QCOMPARE(s.Players.Item(proposed)->PlayerName, QStringLiteral("Newcomer"));
-        QVERIFY(!s.Saved);
+        QVERIFY(!s.Saved());
         QCOMPARE(w->PlayersPage()->lstPlayers()->currentRow(), -1);
     }
 
@@ -600,14 +600,14 @@ private slots:
         ScriptPlayerDialog([](frmPlayer&) {}, false);
         w->PlayersPage()->AddPlayer();
         QCOMPARE(w->Scenario().Players.Count(), 1);
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         QCOMPARE(w->PlayersPage()->lstPlayers()->count(), 1);
     }
 
     void editPlayer() {
         auto w = NewScenario();
         AddPlayers(*w, {2});
-        w->Scenario().Saved = true;
+        w->Scenario().SetSaved(true);
         PlayerSettingsPage* page = w->PlayersPage();
         Select(page->lstPlayers(), 2);
         ScriptPlayerDialog([](frmPlayer& dialog) {
@@ -618,7 +618,7 @@ private slots:
         QCOMPARE(Entries(page->lstPlayers()), (QStringList{"1   User", "2   Rocco"}));
         QCOMPARE(page->lstPlayers()->currentItem()->data(Qt::UserRole).toInt(), 2);
         QCOMPARE(page->lblTitle()->text(), QStringLiteral("Human"));
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
     }
 
     void editPlayerMovedKeepsTheOldNumberSelected() {
@@ -650,7 +650,7 @@ private slots:
         page->EditPlayer();
         QCOMPARE(mServices->prompt.DialogNames().size(), 1);
         QCOMPARE(w->Scenario().Players.Item(1)->PlayerName, QStringLiteral("User"));
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
     }
 
     void deletePlayer() {
@@ -663,7 +663,7 @@ private slots:
         auto condition = std::make_shared<cCondition>();
         condition->PID = 2;
         s.Conditions.Add(condition);
-        s.Saved = true;
+        s.SetSaved(true);
         PlayerSettingsPage* page = w->PlayersPage();
         Select(page->lstPlayers(), 2);
         QCOMPARE(page->lblTitle()->text(), s.Players.Item(2)->Title());
@@ -678,12 +678,12 @@ private slots:
         QCOMPARE(s.Conditions.Item(1)->PID, 2);
         QCOMPARE(page->lblTitle()->text(), shownTitle);
         QVERIFY(Base().Calls().isEmpty());
-        QVERIFY(!s.Saved);
+        QVERIFY(!s.Saved());
         // Nothing selected: nothing happens.
-        s.Saved = true;
+        s.SetSaved(true);
         page->DeletePlayer();
         QCOMPARE(s.Players.Count(), 1);
-        QVERIFY(s.Saved);
+        QVERIFY(s.Saved());
     }
 
     // ---- Victory conditions -------------------------------------------------
@@ -703,21 +703,21 @@ private slots:
         QCOMPARE(s.Conditions.Item(1)->VictoryType, 3);
         QCOMPARE(Entries(page->lstVCond()), QStringList{s.Conditions.Item(1)->VictoryText()});
         QCOMPARE(Codes(page->lstVCond()), QList<int>{1});
-        QVERIFY(!s.Saved);
+        QVERIFY(!s.Saved());
 
-        s.Saved = true;
+        s.SetSaved(true);
         mServices->prompt.ScriptDialog([](QDialog&) { return int(QDialog::Rejected); });
         page->AddCondition();
         QCOMPARE(s.Conditions.Count(), 1);
         QCOMPARE(page->lstVCond()->count(), 1);
-        QVERIFY(s.Saved);
+        QVERIFY(s.Saved());
 
         // Edit and delete need a selection.
         page->EditCondition();
         page->DeleteCondition();
         QCOMPARE(mServices->prompt.DialogNames().size(), 2);
         QCOMPARE(s.Conditions.Count(), 1);
-        QVERIFY(s.Saved);
+        QVERIFY(s.Saved());
 
         page->lstVCond()->setCurrentRow(0);
         mServices->prompt.ScriptDialog([](QDialog& dialog) {
@@ -731,13 +731,13 @@ private slots:
         QCOMPARE(s.Conditions.Item(1)->VictoryType, 1);
         QCOMPARE(page->lstVCond()->item(0)->text(), s.Conditions.Item(1)->VictoryText());
         QVERIFY(page->lstVCond()->item(0)->text().contains(QStringLiteral("$5,000")));
-        QVERIFY(!s.Saved);
+        QVERIFY(!s.Saved());
 
-        s.Saved = true;
+        s.SetSaved(true);
         page->cmdDeleteVCond()->click();
         QCOMPARE(s.Conditions.Count(), 0);
         QCOMPARE(page->lstVCond()->count(), 0);
-        QVERIFY(!s.Saved);
+        QVERIFY(!s.Saved());
         QVERIFY(Base().Calls().isEmpty());
     }
 
@@ -746,7 +746,7 @@ private slots:
         auto condition = std::make_shared<cCondition>();
         w->Scenario().Conditions.Add(condition);
         w->VictoryPage()->Load();
-        w->Scenario().Saved = true;
+        w->Scenario().SetSaved(true);
         const QString before = w->VictoryPage()->lstVCond()->item(0)->text();
         w->VictoryPage()->lstVCond()->setCurrentRow(0);
         mServices->prompt.ScriptDialog([](QDialog& dialog) {
@@ -755,7 +755,7 @@ private slots:
         });
         w->VictoryPage()->EditCondition();
         QCOMPARE(w->VictoryPage()->lstVCond()->item(0)->text(), before);
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
     }
 
     // ---- Tabs and keys ------------------------------------------------------
@@ -922,7 +922,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Corvasso Scenario: Docks"));
         QCOMPARE(w->FilePath(), path);
         QCOMPARE(mServices->settings.ScenarioPath(), mServices->SaveFolder());
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         // The pending name went into the file.
         QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("Docks"));
         QVERIFY(Base().Calls().isEmpty());
@@ -930,11 +930,11 @@ private slots:
 
     void saveAsCancelledChangesNothing() {
         auto w = NewScenario();
-        w->Scenario().Saved = false;
+        w->Scenario().SetSaved(false);
         QVERIFY(!w->SaveScenarioAs());
         QCOMPARE(w->windowTitle(), QStringLiteral("Corvasso Scenario: Untitled"));
         QVERIFY(w->FilePath().isEmpty());
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
     }
 
     void saveAsFailure_data() {
@@ -958,7 +958,7 @@ private slots:
             w->PlayersPage()->lstPlayers()->setCurrentRow(0);
             w->PlayersPage()->DeletePlayer();
         }
-        w->Scenario().Saved = false;
+        w->Scenario().SetSaved(false);
         const QString path = mServices->SavePath(target);
         mServices->prompt.ScriptFile(path);
         if (QFileInfo::exists(path)) Base().Script({Answer::Yes});
@@ -972,7 +972,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Corvasso Scenario: Untitled"));
         QVERIFY(w->FilePath().isEmpty());
         QCOMPARE(mServices->settings.ScenarioPath(), QStringLiteral("/elsewhere"));
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
     }
 
     void saveWritesToTheLoadedFile() {
@@ -985,7 +985,7 @@ private slots:
         w->SettingsPage()->txtFunds()->setText(QStringLiteral("777"));
         w->Save();
         QVERIFY(mServices->prompt.FileAsks().isEmpty());
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         QVERIFY(!QFile::exists(mServices->MapFolder() + QStringLiteral("/Harbor.sce")));
         VX_Scenario check(TestCatalogue::Standard(), Base());
         check.ReadFile(path, mServices->MapFolder());
@@ -1005,7 +1005,7 @@ private slots:
         w->Save();
         QCOMPARE(Base().Calls().size(), 1);
         QVERIFY(Base().Texts().first().startsWith(QStringLiteral("Error saving file: ")));
-        QVERIFY(!w->Scenario().Saved);
+        QVERIFY(!w->Scenario().Saved());
         QCOMPARE(w->FilePath(), path);
         QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("Changed"));
     }
@@ -1072,12 +1072,12 @@ private slots:
         QCOMPARE(call.icon, Prompt::Icon::Question);
         QCOMPARE(w->isVisible(), !closes);
         QCOMPARE(!path.isEmpty() && QFile::exists(path), written);
-        QCOMPARE(w->Scenario().Saved, written);
+        QCOMPARE(w->Scenario().Saved(), written);
     }
 
     void closeAnsweredByTheFrameAsksNothing() {
         auto w = NewScenario();
-        w->Scenario().Saved = false;
+        w->Scenario().SetSaved(false);
         w->show();
         w->MarkCloseAnswered();
         QVERIFY(w->close());
@@ -1152,7 +1152,7 @@ private slots:
         QCOMPARE(QColor(main.pixel(4 + 31 * 4 - 3, 4 + 3 * 4 + 1)), QColor(0, 200, 255));
         QCOMPARE(QColor(main.pixel(4 + 5 * 4 - 3, 4 + 6 * 4 + 1)), QColor(0, 200, 255));
         // The check changed nothing.
-        QVERIFY(w->Scenario().Saved);
+        QVERIFY(w->Scenario().Saved());
         QCOMPARE(w->Scenario().Units.Count(), 2);
     }
 

@@ -92,7 +92,7 @@ void ScenarioSaveOutsideChangeTest::saveOverOwnFile() {
     QVERIFY(base.Calls().isEmpty());
     w->PlotPage()->txtScenarioName()->setText(QStringLiteral("Changed here"));
     w->CommitPendingEdits();
-    QVERIFY(!w->Scenario().Saved);
+    QVERIFY(!w->Scenario().Saved());
     if (change == QLatin1String("replace")) WriteAll(path, kOutside);
     if (change == QLatin1String("delete")) QVERIFY(QFile::remove(path));
     if (answer >= 0) base.Script({Prompt::Answer(answer)});
@@ -110,7 +110,7 @@ void ScenarioSaveOutsideChangeTest::saveOverOwnFile() {
                                            ? ChangedFileQuestion::DeletedText(path)
                                            : ChangedFileQuestion::Text(path));
     }
-    QCOMPARE(w->Scenario().Saved, written);
+    QCOMPARE(w->Scenario().Saved(), written);
     QCOMPARE(w->FilePath(), path);
     QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("Changed here"));
     if (written) {
@@ -183,7 +183,7 @@ void ScenarioSaveOutsideChangeTest::failedSaveKeepsFileAndWork() {
     QVERIFY(!base.Texts().isEmpty());
     QCOMPARE(base.Texts().last(), QStringLiteral("Error saving file: ") + reason.arg(path));
     QCOMPARE(services.prompt.Unexpected(), 0);
-    QVERIFY(!w->Scenario().Saved);
+    QVERIFY(!w->Scenario().Saved());
     if (change == QLatin1String("full")) QCOMPARE(ReadAll(path), before);
     if (change == QLatin1String("folder")) QVERIFY(QFileInfo(path).isDir());
     if (change == QLatin1String("pipe")) QVERIFY(!QFileInfo(path).isFile());

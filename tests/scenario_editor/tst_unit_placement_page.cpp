@@ -46,7 +46,7 @@ struct PageFixture {
         doc.Map()->ReadFile(path);
         AddPlayer(1, QStringLiteral("User"));
         AddPlayer(2, QStringLiteral("Rocco"));
-        doc.Saved = true;
+        doc.SetSaved(true);
         page = std::make_unique<UnitPlacementPage>(doc, prompt, nullptr);
         page->MapSelected();
         page->DrawUnitMaps(0, 0);
@@ -357,7 +357,7 @@ void TestUnitPlacementPage::addUnitThroughDialog() {
     const cUnits::Ptr unit = f.doc.Units.Item(3, 4);
     QVERIFY(unit != nullptr);
     QCOMPARE(int(unit->Owner), 1);
-    QVERIFY(!f.doc.Saved);
+    QVERIFY(!f.doc.Saved());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(PixelAt(f.page->MainPicture(), CellPixel(3, 4)), QColor(255, 0, 0));
     QCOMPARE(PixelAt(f.Sub(), f.BoxCorner(3, 4) + QPoint(12, 12)), QColor(0, 0, 0));
@@ -385,7 +385,7 @@ void TestUnitPlacementPage::cancelKeepsSaved() {
     QCOMPARE(f.prompt.DialogNames().size(), 1);
     QCOMPARE(f.doc.Units.Count(), units);
     if (existing) QCOMPARE(f.doc.Units.Item(3, 4)->UnitName, QStringLiteral("Sal"));
-    QVERIFY(f.doc.Saved);
+    QVERIFY(f.doc.Saved());
     QCOMPARE(changed.count(), 0);
 }
 
@@ -401,7 +401,7 @@ void TestUnitPlacementPage::editUnitThroughDialog() {
     f.page->SubMapPress(Qt::LeftButton, f.SubMapCentre(6, 5));
     QCOMPARE(f.doc.Units.Count(), 1);
     QCOMPARE(f.doc.Units.Item(6, 5)->UnitName, QStringLiteral("Vito"));
-    QVERIFY(!f.doc.Saved);
+    QVERIFY(!f.doc.Saved());
     QCOMPARE(PixelAt(f.Sub(), f.BoxCorner(6, 5) + QPoint(12, 12)), QColor(0, 0, 255));
 }
 
@@ -414,7 +414,7 @@ void TestUnitPlacementPage::deleteUnitClearsItsCell() {
     f.ScriptUnitDialog([](frmUnit& dialog) { dialog.PressDelete(); });
     f.page->SubMapPress(Qt::LeftButton, f.SubMapCentre(6, 5));
     QCOMPARE(f.doc.Units.Count(), 0);
-    QVERIFY(!f.doc.Saved);
+    QVERIFY(!f.doc.Saved());
     QCOMPARE(changed.count(), 1);
     QVERIFY(PixelAt(f.page->MainPicture(), CellPixel(6, 5)) != QColor(255, 0, 0));
 }
@@ -437,7 +437,7 @@ void TestUnitPlacementPage::clickOutsideMapOpensNothing() {
     f.page->SubMapPointer(pixel);
     f.page->SubMapPress(Qt::LeftButton, pixel);
     QVERIFY(f.prompt.DialogNames().isEmpty());
-    QVERIFY(f.doc.Saved);
+    QVERIFY(f.doc.Saved());
 }
 
 // After moves, additions and removals the views are what a page drawing the

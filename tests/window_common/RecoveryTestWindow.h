@@ -20,8 +20,18 @@ public:
     void SaveAs() override { Save(); }
     bool QueryClose() override { return true; }
 
+    // An edit, announced as a window announces its changes.
+    void Edit(const QByteArray& newText) {
+        text = newText;
+        unsaved = true;
+        ReportWorkState();
+    }
+
     bool HasUnsavedWork() const override { return unsaved; }
-    QByteArray RecoveryText() const override { return text; }
+    QByteArray RecoveryText() const override {
+        ++textReads;
+        return text;
+    }
     QString RecoveryKind() const override { return kind; }
     QString DocumentPath() const override { return path; }
     QString DocumentName() const override { return name; }
@@ -39,4 +49,5 @@ public:
     QString path;
     QString name = QStringLiteral("(untitled)");
     FileStamp documentStamp;
+    mutable int textReads = 0;
 };

@@ -10,6 +10,7 @@
 #include "AppInfo.h"
 #include "MapCanvas.h"
 #include "MapView.h"
+#include "ScreenTwips.h"
 #include "ScriptedPrompt.h"
 #include "TestCatalogue.h"
 #include "VX_Map.h"
@@ -26,8 +27,8 @@ class MapCanvasTest : public QObject {
 
 private slots:
     void init() {
-        AppInfo::Twips::PerPixelX = 15;
-        AppInfo::Twips::PerPixelY = 15;
+        // 96 dots per inch: the figures of the tests are 15 twips a pixel.
+        ScreenTwips::ReadScreen(96, 96);
     }
     void cellUnderPointer_data();
     void cellUnderPointer();

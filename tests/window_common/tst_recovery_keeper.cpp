@@ -67,6 +67,7 @@ private slots:
     void sidecarDescribesTheCopy_data();
     void sidecarDescribesTheCopy();
     void newTextReplacesTheCopy();
+    void quietWindowIsNotReadAgain();
     void nothingWhileBusy();
     void applicationBusy_data();
     void applicationBusy();
@@ -203,8 +204,26 @@ void RecoveryKeeperTest::newTextReplacesTheCopy() {
     window.unsaved = true;
     f.keeper.Register(window);
     f.keeper.Tick();
-    window.text = "VER03\r\nXDIM 64\r\n";
+    window.Edit("VER03\r\nXDIM 64\r\n");
     f.keeper.Tick();
+    f.keeper.Flush();
+    QCOMPARE(Read(f.keeper.CopyPath(window)), window.text);
+}
+
+void RecoveryKeeperTest::quietWindowIsNotReadAgain() {
+    KeeperFixture f;
+    RecoveryTestWindow window;
+    window.unsaved = true;
+    f.keeper.Register(window);
+    f.keeper.Tick();
+    const int reads = window.textReads;
+    QVERIFY(reads > 0);
+    // Nothing announced since the copy: a turn does not build the text again.
+    for (int i = 0; i < 3; ++i) f.keeper.Tick();
+    QCOMPARE(window.textReads, reads);
+    window.Edit("VER03\r\nXDIM 48\r\n");
+    f.keeper.Tick();
+    QVERIFY(window.textReads > reads);
     f.keeper.Flush();
     QCOMPARE(Read(f.keeper.CopyPath(window)), window.text);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "ChangedFileQuestion.h"
@@ -70,6 +71,8 @@ private slots:
     void scenarioRoundTrip();
     void outsideChangeAfterTheCrashIsAsked_data();
     void outsideChangeAfterTheCrashIsAsked();
+    void laterEditsReplaceTheCopy_data();
+    void laterEditsReplaceTheCopy();
     void closeWithoutSavingRemovesCopy();
     void cleanExitLeavesNothing();
 
@@ -145,6 +148,39 @@ void RecoveryRestoreTest::scenarioRoundTrip_data() {
     QTest::newRow("untitled scenario") << true;
 }
 
+void RecoveryRestoreTest::laterEditsReplaceTheCopy_data() {
+    QTest::addColumn<bool>("scenario");
+    QTest::newRow("map window") << false;
+    QTest::newRow("scenario window") << true;
+}
+
+// The keeper reads only windows that announced a change: every edit of
+// either document must reach it, also after the first copy.
+void RecoveryRestoreTest::laterEditsReplaceTheCopy() {
+    QFETCH(bool, scenario);
+    Run run(mRoot->path(), MapFolder());
+    ChildWindow* window = nullptr;
+    std::function<void(int)> edit;
+    if (scenario) {
+        run.f.frame->NewScenarioWindow();
+        auto* sce = dynamic_cast<frmScenarios*>(run.f.frame->ActiveChild());
+        QVERIFY(sce != nullptr);
+        window = sce;
+        edit = [sce](int n) { sce->Scenario().SetStartFunds(1000 * n); };
+    } else {
+        VX_Map_2d* map = run.f.NewMap(32);
+        QVERIFY(map != nullptr);
+        window = map;
+        edit = [map](int n) { map->Map()->AddStartPoint(4 * n, 4 * n); };
+    }
+    for (int n = 1; n <= 3; ++n) {
+        edit(n);
+        QVERIFY(window->HasUnsavedWork());
+        run.CopyNow();
+        QCOMPARE(Read(run.Keeper().CopyPath(*window)), window->RecoveryText());
+    }
+}
+
 void RecoveryRestoreTest::scenarioRoundTrip() {
     QFETCH(bool, untitled);
     const QString original = mWork->filePath(QStringLiteral("plot.sce"));
@@ -161,7 +197,7 @@ void RecoveryRestoreTest::scenarioRoundTrip() {
         QVERIFY(!window->HasUnsavedWork());
         window->Scenario().ScenarioName = QStringLiteral("Harbour Wars");
         window->Scenario().SetMapText(2, QStringLiteral("The docks burn."));
-        window->Scenario().Saved = false;
+        window->Scenario().SetSaved(false);
         expected = window->Scenario().FileText();
         crashed.CopyNow();
         QCOMPARE(Read(crashed.Keeper().CopyPath(*window)), expected);
@@ -218,7 +254,7 @@ void RecoveryRestoreTest::outsideChangeAfterTheCrashIsAsked() {
             crashed.f.prompt.ScriptFile(original);
             QVERIFY(sce->SaveScenarioAs());
             sce->Scenario().ScenarioName = QStringLiteral("Harbour Wars");
-            sce->Scenario().Saved = false;
+            sce->Scenario().SetSaved(false);
             window = sce;
         } else {
             VX_Map_2d* map = crashed.f.frame->OpenMapWindow(original);

@@ -6,6 +6,7 @@
 // <data folder>/icons (the editor's icon in the hicolor theme's sizes). With
 // --preview it also draws every map and the block pictures as PNG files for
 // viewing.
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -146,14 +147,21 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
+    QCommandLineParser parser;
+    const QCommandLineOption preview(QStringLiteral("preview"), QString(),
+                                     QStringLiteral("folder"));
+    parser.addOption(preview);
+    // One data folder, and an option's value must not be empty.
+    if (!parser.parse(app.arguments()) || parser.positionalArguments().size() != 1 ||
+        parser.positionalArguments().first().isEmpty() ||
+        (parser.isSet(preview) && parser.value(preview).isEmpty())) {
+        if (!parser.errorText().isEmpty())
+            QTextStream(stderr) << "ridudo-datagen: " << parser.errorText() << "\n";
         QTextStream(stderr) << "usage: ridudo-datagen <data folder> [--preview <folder>]\n";
         return 2;
     }
-    const QString root = args.first();
-    const int p = int(args.indexOf(QStringLiteral("--preview")));
-    const QString previews = p >= 0 && p + 1 < args.size() ? args[p + 1] : QString();
+    const QString root = parser.positionalArguments().first();
+    const QString previews = parser.value(preview);
     if (!previews.isEmpty()) QDir().mkpath(previews);
 
     const std::vector<BlockDesign> designs = BlockDesigns::All();
