@@ -9,7 +9,7 @@ ScenarioProblemPanel::ScenarioProblemPanel(QWidget* parent)
     setObjectName(QStringLiteral("fraScenarioProblems"));
     setAccessibleName(QStringLiteral("Scenario problems"));
     mStatus->setObjectName(QStringLiteral("lblCheckStatus"));
-    mStatus->setAccessibleName(QStringLiteral("Check status"));
+    // No name of its own: a screen reader reads what it says ("1 problem:").
     mStatus->setWordWrap(true);
     mList->setObjectName(QStringLiteral("lstScenarioProblems"));
     mList->setAccessibleName(QStringLiteral("Scenario problems list"));

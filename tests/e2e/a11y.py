@@ -7,6 +7,7 @@ screen reader sees it, for the end-to-end sessions.
   a11y.py extents NAME [ROLE] [--in W]  its screen extents "x y width height"
   a11y.py text NAME [ROLE] [--in W]     its text (or name when it has no text)
   a11y.py names ROLE [--in W]           names of every showing object of a role
+  a11y.py items NAME [--in W]           names of the showing items of the list NAME
 
 NAME is matched exactly; --in W looks only inside the window or dialog named
 W. Exit 1 when nothing matches."""
@@ -32,6 +33,10 @@ def walk(acc, depth=0):
     if acc is None or depth > 40:
         return
     yield acc, depth
+    # What is out of sight (a page behind another, a closed panel) is not
+    # searched: every object read is a round trip on the bus.
+    if depth > 0 and not showing(acc):
+        return
     for child in acc:
         yield from walk(child, depth + 1)
 
@@ -96,6 +101,14 @@ def main(argv):
                 print(acc.name)
         return 0
     name = argv[2]
+    if command == "items":
+        for acc, _ in walk(app):
+            if matches(acc, name, "list"):
+                for item in acc:
+                    if item is not None and showing(item):
+                        print(item.name)
+                return 0
+        return 1
     role = argv[3] if len(argv) > 3 else None
     for acc, _ in walk(app):
         if matches(acc, name, role):

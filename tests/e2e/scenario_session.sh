@@ -6,7 +6,7 @@
 # point is picked on the map, save it through the file dialog and check the
 # file with ridudo-cli. Then load the sample scenario, save it under a new
 # name and compare the two files byte for byte. Then open a scenario with a
-# unit of no player and run Check Scenario by its key.
+# unit of no player, run Check Scenario by its key and read the problems list.
 # Last, change both windows and choose File > Exit: each closing question
 # comes with its own window in front (the windows are cascaded, so they
 # overlap, and a part of the overlap is compared with how it looked with
@@ -164,6 +164,20 @@ xdotool key Return
 wait_gone 'Scenario Validation$' || fail "the check report stayed open"
 sleep 0.3
 shot check-list
+# The list names the unit of no player, and its status counts one problem.
+PROBLEMS=
+STATUS=
+UNTIL=$((SECONDS + PATIENCE))
+while [ "$SECONDS" -lt "$UNTIL" ]; do
+    PROBLEMS=$($A11Y items "Scenario problems list" --in "$FAULTY" 2>/dev/null)
+    STATUS=$($A11Y names label --in "$FAULTY" 2>/dev/null | grep -x "[0-9]* problems*:")
+    echo "$PROBLEMS" | grep -q "at 20,20 belongs to player 7, who does not exist" &&
+        [ "$STATUS" = "1 problem:" ] && break
+    sleep 0.2
+done
+echo "$PROBLEMS" | grep -q "at 20,20 belongs to player 7, who does not exist" ||
+    fail "the problems list does not name the unit of no player: $PROBLEMS"
+[ "$STATUS" = "1 problem:" ] || fail "wrong check status: $STATUS"
 
 # Its window is unchanged: closing it asks nothing.
 xdotool windowfocus "$FRAME" 2>/dev/null

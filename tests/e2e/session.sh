@@ -40,7 +40,10 @@ APP_PID=
 SHOTS=${RIDUDO_E2E_SHOTS:-}
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    # Wait until the server is gone: a session that starts next could
+    # otherwise take over its display number while it is still closing, and
+    # lose the display's socket when this server removes it at its end.
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -67,6 +70,11 @@ for _ in $(seq "$TRIES"); do
 done
 [ -s "$WORK/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$WORK/display")"
+for _ in $(seq "$TRIES"); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 
 # Settings in a scratch folder: the frame at the top-left, 1000 x 800, and
 # the settings lines given.

@@ -27,5 +27,5 @@ target_compile_definitions(tst_generate_city_dialog PRIVATE
 # real frame.
 ridudo_add_test(tst_regions_in_window ${CMAKE_CURRENT_LIST_DIR}/tst_regions_in_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorFixture.h ${CMAKE_CURRENT_LIST_DIR}/RecordingScenarioWindows.h
-  LIBS ridudo_map_editor)
+  LIBS ridudo_frame)
 target_include_directories(tst_regions_in_window PRIVATE ${CMAKE_CURRENT_LIST_DIR})
