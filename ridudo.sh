@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds, and then starts the editor
 # ("./ridudo.sh run"), runs every test ("./ridudo.sh test"), or builds with
-# the sanitizers and runs every test there ("./ridudo.sh sanitize").
+# the sanitizers and runs every test there, then builds the benchmarks
+# ("./ridudo.sh sanitize").
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,8 +24,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The editor and every test; the benchmarks are built by "sanitize".
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=OFF
     cmake --build build -j"$(nproc)"
 }
 
@@ -53,6 +55,9 @@ case "${1:-}" in
         cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_GUI=OFF \
             -DRIDUDO_BUILD_BENCH=OFF
         cmake --build build-core -j"$(nproc)" --target ridudo-cli
+        # The benchmarks still build, in the normal build.
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=ON
+        cmake --build build -j"$(nproc)"
         ;;
     *)
         echo "usage: $0 run|test|sanitize" >&2
