@@ -59,7 +59,9 @@ std::vector<QRect> RegionTool::SelectedFootprints() const {
     std::vector<QRect> cells;
     if (!HasSelection()) return cells;
     const BlockInfo& catalogue = mMap.Catalogue();
-    for (const Block& b : Selected().Blocks()) {
+    // The region must outlive the loop: Blocks() refers into it.
+    const MapRegion region = Selected();
+    for (const Block& b : region.Blocks()) {
         cells.emplace_back(b.X + mSelection.x(), b.Y + mSelection.y(),
                            catalogue.X_Size(b.Block_Type), catalogue.Y_Size(b.Block_Type));
     }

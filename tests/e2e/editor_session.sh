@@ -32,7 +32,7 @@ xdotool key Return
 MAPWIN=
 for _ in $(seq "$TRIES"); do
     MAPWIN=$($A11Y center "Corvasso Map: (untitled)" 2>/dev/null) && break
-    sleep 0.1
+    tick
 done
 [ -n "$MAPWIN" ] || fail "the new map window did not open"
 shot new-map
@@ -68,7 +68,7 @@ drag_to() {  # x y
     # The drag's picture window goes away once the drop is done.
     for _ in $(seq "$TRIES"); do
         [ "$(visible_windows)" -le "$before" ] && return 0
-        sleep 0.1
+        tick
     done
     fail "the drag to $1,$2 did not end"
 }
@@ -137,7 +137,7 @@ xdotool type --delay 20 "$WORK/maps/e2e-town"
 xdotool key Return
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/e2e-town.map" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/maps/e2e-town.map" ] || fail "the map was not saved"
 sleep 0.5
@@ -177,7 +177,7 @@ extents_of() {  # name [role]
     local e
     for _ in $(seq "$TRIES"); do
         e=$($A11Y extents "$@" 2>/dev/null) && { echo "$e"; return 0; }
-        sleep 0.1
+        tick
     done
     return 1
 }

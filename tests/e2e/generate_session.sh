@@ -34,7 +34,7 @@ xdotool key Return
 MAPWIN=
 for _ in $(seq "$TRIES"); do
     MAPWIN=$($A11Y center "Corvasso Map: (untitled)" 2>/dev/null) && break
-    sleep 0.1
+    tick
 done
 [ -n "$MAPWIN" ] || fail "the generated city did not open in a new map window"
 sleep 0.5
@@ -50,7 +50,7 @@ xdotool type --delay 20 "$WORK/maps/city"
 xdotool key Return
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/city.map" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/maps/city.map" ] || fail "the city was not saved"
 sleep 0.5

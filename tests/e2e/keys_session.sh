@@ -32,7 +32,7 @@ helps() { [ -f "$HELP_LOG" ] && wc -l <"$HELP_LOG" || echo 0; }
 expect_help() {  # count so far; the key's name
     for _ in $(seq "$TRIES"); do
         [ "$(helps)" -gt "$1" ] && return 0
-        sleep 0.1
+        tick
     done
     fail "$2 did not open the help page"
 }
@@ -102,7 +102,7 @@ expect_selected "Plot Information"
 press ctrl+s
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/Sample.bak" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/maps/Sample.bak" ] || fail "Ctrl+S did not save the loaded scenario (no backup)"
 cmp "$WORK/maps/Sample.sce" "$WORK/maps/Sample.bak" || fail "the saved scenario differs from what was read"
@@ -147,7 +147,7 @@ xdotool type --delay 20 "$WORK/scenarios/keys"
 xdotool key Return
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/keys.sce" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/scenarios/keys.sce" ] || fail "the new scenario was not saved"
 find_center "Corvasso Scenario: keys" >/dev/null || fail "the caption did not follow the name"
@@ -176,9 +176,9 @@ shot map
 
 hover() {  # x y: the pointer there, as a person moves it
     xdotool mousemove "$1" "$2"
-    sleep 0.1
+    tick
     xdotool mousemove $(($1 + 1)) "$2"
-    sleep 0.1
+    tick
     xdotool mousemove "$1" "$2"
     sleep 0.3
 }
@@ -220,7 +220,7 @@ hover $MX $MY
 press ctrl+s
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/NewEqualFour.bak" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/maps/NewEqualFour.bak" ] || fail "Ctrl+S did not save the map (no backup)"
 # Zoom: Ctrl++ and Ctrl+= step up, Ctrl+- down, Ctrl+0 back to 1x; the

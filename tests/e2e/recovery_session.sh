@@ -90,7 +90,7 @@ for _ in $(seq "$TRIES"); do
         [ "$(block_count "$MAP_COPY")" = $((BLOCKS_BEFORE - 1)) ] &&
         grep -q 'SCENARIONAME {Crash Test Plot}' "$SCE_COPY" && break
     MAP_COPY=
-    sleep 0.1
+    tick
 done
 [ -n "$MAP_COPY" ] || fail "no recovery copies with the edits ($(ls -R "$RECOVERY" 2>&1))"
 cp "$MAP_COPY" "$WORK/map-before-kill"
@@ -149,7 +149,7 @@ click_named "Yes" "push button" --in RU_Ridudo
 wait_gone '^RU_Ridudo$' || fail "the question stayed open"
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/NewEqualFour.bak" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/maps/NewEqualFour.bak" ] || fail "the restored map was not saved to its file"
 sleep 0.3
@@ -164,7 +164,7 @@ xdotool type --delay 20 "$WORK/scenarios/crash"
 xdotool key Return
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/crash.sce" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/scenarios/crash.sce" ] || fail "the restored scenario was not saved"
 shot saved

@@ -45,7 +45,7 @@ wait_selection() {  # text pattern
     for _ in $(seq "$TRIES"); do
         text=$(selection_text)
         [[ "$text" =~ $1 ]] && return 0
-        sleep 0.1
+        tick
     done
     fail "the selection box says '${text:-nothing}', not '$1'"
 }
@@ -98,7 +98,7 @@ wait_selection '^Selected 32 x 32: 0 blocks, 0 start points$'
 xdotool key ctrl+s
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/maps/town.bak" ] && break
-    sleep 0.1
+    tick
 done
 sleep 0.5
 [ "$(blocks_in "$WORK/maps/town.map")" = $((ORIGINAL - SELECTED)) ] ||

@@ -107,7 +107,7 @@ xdotool type --delay 20 "$WORK/scenarios/e2e-plot"
 xdotool key Return
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/e2e-plot.sce" ] && break
-    sleep 0.1
+    tick
 done
 [ -f "$WORK/scenarios/e2e-plot.sce" ] || fail "the scenario was not saved"
 find_center "Corvasso Scenario: e2e-plot" >/dev/null || fail "the caption did not follow the name"
@@ -135,7 +135,7 @@ xdotool type --delay 20 "$WORK/scenarios/Sample-copy.sce"
 xdotool key Return
 for _ in $(seq "$TRIES"); do
     [ -f "$WORK/scenarios/Sample-copy.sce" ] && break
-    sleep 0.1
+    tick
 done
 cmp "$WORK/maps/Sample.sce" "$WORK/scenarios/Sample-copy.sce" || fail "the sample changed on its way through"
 
@@ -184,7 +184,7 @@ xdotool windowfocus "$FRAME" 2>/dev/null
 xdotool key ctrl+F4
 for _ in $(seq "$TRIES"); do
     $A11Y center "$FAULTY" >/dev/null 2>&1 || break
-    sleep 0.1
+    tick
 done
 $A11Y center "$FAULTY" >/dev/null 2>&1 && fail "Ctrl+F4 did not close the checked scenario"
 
@@ -276,7 +276,7 @@ for WANT in a b; do
     # The next question has the same title: wait for this box to go.
     for _ in $(seq "$TRIES"); do
         xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" || break
-        sleep 0.1
+        tick
     done
     xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" &&
         fail "the question stayed open"

@@ -6,7 +6,9 @@
 # accessible names, clicking, screenshots.
 
 HERE=$(cd "$(dirname "$0")" && pwd)
-A11Y="/usr/bin/python3 $HERE/a11y.py"
+# A query of the accessibility bus never waits long: a program that hangs
+# or ends mid-call must not stall the session up to its test's time limit.
+A11Y="timeout 30 /usr/bin/python3 $HERE/a11y.py"
 
 for tool in Xvfb xdotool dbus-run-session; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -61,6 +63,26 @@ fail() {
     exit 1
 }
 
+# Fails at once when the editor has ended by itself (a crash, a sanitizer
+# report): a wait for what it would have shown could only run out of time.
+check_running() {
+    [ -z "$APP_PID" ] && return 0
+    kill -0 "$APP_PID" 2>/dev/null && return 0
+    local status=0
+    wait "$APP_PID" 2>/dev/null || status=$?
+    APP_PID=
+    # Also on stderr: a wait run inside $(...) would swallow it.
+    tail -n 80 "$WORK/editor.log" >&2
+    echo "the program ended by itself (exit status $status)" >&2
+    fail "the program ended by itself (exit status $status)"
+}
+
+# One poll's pause in a wait loop.
+tick() {
+    check_running
+    sleep 0.1
+}
+
 # A display of our own: Xvfb picks a free number and writes it to fd 5.
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
@@ -99,7 +121,7 @@ start_editor() {  # [file...]
     for _ in $(seq "$TRIES"); do
         FRAME=$(xdotool search --name '^Corvasso Map Editor$' 2>/dev/null | head -n1)
         [ -n "$FRAME" ] && break
-        sleep 0.1
+        tick
     done
     [ -n "$FRAME" ] || { cat "$WORK/editor.log"; fail "the frame did not open"; }
     sleep 0.5
@@ -127,7 +149,7 @@ wait_for_window() {  # name pattern; prints the X window id
             echo "$id"
             return 0
         fi
-        sleep 0.1
+        tick
     done
     return 1
 }
@@ -135,7 +157,7 @@ wait_for_window() {  # name pattern; prints the X window id
 wait_gone() {  # name pattern
     for _ in $(seq "$TRIES"); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
+        tick
     done
     return 1
 }
@@ -149,7 +171,7 @@ visible_windows() {
 wait_for_more_windows() {  # count
     for _ in $(seq "$TRIES"); do
         [ "$(visible_windows)" -gt "$1" ] && return 0
-        sleep 0.1
+        tick
     done
     return 1
 }
@@ -158,7 +180,7 @@ wait_for_more_windows() {  # count
 find_center() {  # name [role] [--in window]
     for _ in $(seq "$TRIES"); do
         if $A11Y center "$@" 2>/dev/null; then return 0; fi
-        sleep 0.1
+        tick
     done
     return 1
 }
@@ -171,7 +193,7 @@ wait_extents() {  # name [--in window]
         box=$($A11Y extents "$@" 2>/dev/null) &&
             read -r _ _ w h <<<"$box" && [ "${h:-0}" -gt 0 ] && [ "${w:-0}" -gt 0 ] &&
             { echo "$box"; return 0; }
-        sleep 0.1
+        tick
     done
     return 1
 }
@@ -183,14 +205,14 @@ question_text() {
     for _ in $(seq "$TRIES"); do
         text=$($A11Y names label --in RU_Ridudo 2>/dev/null | tr '\n' ' ')
         [ -n "${text// /}" ] && break
-        sleep 0.1
+        tick
     done
     echo "$text"
 }
 
 click_at() {  # x y
     xdotool mousemove "$1" "$2"
-    sleep 0.1
+    tick
     xdotool click 1
     sleep 0.3
 }
