@@ -84,7 +84,10 @@ tick() {
 }
 
 # A display of our own: Xvfb picks a free number and writes it to fd 5.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" >/dev/null 2>&1 &
+# -noreset: by default the server starts over when its last client leaves,
+# and a client that connects during that restart (the editor, right after the
+# check below has left) is turned away.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq "$TRIES"); do
     [ -s "$WORK/display" ] && break
