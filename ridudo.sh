@@ -40,7 +40,9 @@ case "${1:-}" in
     test)
         install_missing
         build
-        cd build && ctest --output-on-failure -j"$(nproc)"
+        # Twice as many tests as processors: the end-to-end sessions spend
+        # most of their time waiting for the editor they watch.
+        cd build && ctest --output-on-failure -j"$(($(nproc) * 2))"
         ;;
     sanitize)
         # Every test once more in a build with AddressSanitizer and
