@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
           fonts-dejavu-core xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi
-          desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
+          desktop-file-utils appstream ninja-build libxml2-utils man-db dpkg-dev file
           shared-mime-info libglib2.0-bin lintian imagemagick)
 
 install_missing() {
@@ -24,9 +24,18 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures a build folder: a new one with Ninja, which keeps the
+# processors busy across targets; one made earlier keeps its generator.
+configure() {  # folder, cmake options...
+    local folder=$1 generator=()
+    shift
+    [ -f "$folder/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S . -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
 # The editor and every test; the benchmarks are built by "sanitize".
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=OFF
+    configure build -DRIDUDO_BUILD_BENCH=OFF
     cmake --build build -j"$(nproc)"
 }
 
@@ -48,17 +57,15 @@ case "${1:-}" in
         # Every test once more in a build with AddressSanitizer and
         # UndefinedBehaviorSanitizer, where undefined behaviour aborts.
         install_missing
-        cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=OFF \
-            -DRIDUDO_SANITIZE=ON
+        configure build-asan -DRIDUDO_BUILD_BENCH=OFF -DRIDUDO_SANITIZE=ON
         cmake --build build-asan -j"$(nproc)"
         (cd build-asan && ctest --output-on-failure -j"$(nproc)")
         # The document libraries and the command-line tool never need
         # QtWidgets: they build without it.
-        cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_GUI=OFF \
-            -DRIDUDO_BUILD_BENCH=OFF
+        configure build-core -DRIDUDO_BUILD_GUI=OFF -DRIDUDO_BUILD_BENCH=OFF
         cmake --build build-core -j"$(nproc)" --target ridudo-cli
         # The benchmarks still build, in the normal build.
-        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDUDO_BUILD_BENCH=ON
+        configure build -DRIDUDO_BUILD_BENCH=ON
         cmake --build build -j"$(nproc)"
         ;;
     *)
