@@ -207,12 +207,7 @@ exit_discarding() {
     sleep 0.3
     xdotool windowfocus "$question" 2>/dev/null
     xdotool key alt+n
-    for _ in $(seq "$TRIES"); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
-    APP_PID=
+    wait_for_end
 }
 new_map() {  # File > Create > Map, "Ok" for 128 x 128
     xdotool windowfocus "$FRAME" 2>/dev/null

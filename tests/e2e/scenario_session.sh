@@ -282,12 +282,7 @@ for WANT in a b; do
         fail "the question stayed open"
     sleep 0.3
 done
-for _ in $(seq "$TRIES"); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
-APP_PID=
+wait_for_end
 
 JSON=$("$CLI" scenario "$WORK/scenarios/e2e-plot.sce" --json --map-dir "$WORK/maps" 2>&1 | tr -d ' \n\r\t')
 echo "$JSON"

@@ -118,7 +118,8 @@ write_settings() {  # extra settings lines
 start_editor() {  # [file...]
     unset QT_QPA_PLATFORM
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    "$EDITOR" "$@" >"$WORK/editor.log" 2>&1 &
+    # Appended: a session that starts the editor twice keeps both outputs.
+    "$EDITOR" "$@" >>"$WORK/editor.log" 2>&1 &
     APP_PID=$!
     FRAME=
     for _ in $(seq "$TRIES"); do
@@ -136,12 +137,26 @@ start_editor() {  # [file...]
 exit_editor() {
     xdotool windowfocus "$FRAME" 2>/dev/null
     xdotool key --delay 150 alt+f x
+    wait_for_end
+}
+
+# Waits for the editor to end after it was asked to, and fails unless it
+# ended well: exit status 0 and no sanitizer report in what it printed over
+# the whole session.
+wait_for_end() {
     for _ in $(seq "$TRIES"); do
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+    local status=0
+    wait "$APP_PID" 2>/dev/null || status=$?
     APP_PID=
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$WORK/editor.log"; then
+        cat "$WORK/editor.log" >&2
+        fail "the program reported a fault (its output is above)"
+    fi
+    [ "$status" -eq 0 ] || { tail -n 40 "$WORK/editor.log" >&2; fail "the program ended with exit status $status"; }
 }
 
 wait_for_window() {  # name pattern; prints the X window id
