@@ -176,9 +176,9 @@ shot map
 
 hover() {  # x y: the pointer there, as a person moves it
     xdotool mousemove "$1" "$2"
-    tick
+    sleep 0.1
     xdotool mousemove $(($1 + 1)) "$2"
-    tick
+    sleep 0.1
     xdotool mousemove "$1" "$2"
     sleep 0.3
 }

@@ -273,10 +273,11 @@ for WANT in a b; do
     fi
     xdotool windowfocus "$QUESTION" 2>/dev/null
     click_named "No" "push button" --in RU_Ridudo
-    # The next question has the same title: wait for this box to go.
+    # The next question has the same title: wait for this box to go. After
+    # the last one the program ends, which is no fault here.
     for _ in $(seq "$TRIES"); do
         xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" || break
-        tick
+        sleep 0.1
     done
     xdotool search --onlyvisible --name '^RU_Ridudo$' 2>/dev/null | grep -qx "$QUESTION" &&
         fail "the question stayed open"

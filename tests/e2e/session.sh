@@ -68,13 +68,18 @@ fail() {
 check_running() {
     [ -z "$APP_PID" ] && return 0
     kill -0 "$APP_PID" 2>/dev/null && return 0
-    local status=0
-    wait "$APP_PID" 2>/dev/null || status=$?
-    APP_PID=
+    reap_editor
     # Also on stderr: a wait run inside $(...) would swallow it.
     tail -n 80 "$WORK/editor.log" >&2
-    echo "the program ended by itself (exit status $status)" >&2
-    fail "the program ended by itself (exit status $status)"
+    echo "the program ended by itself (exit status $EDITOR_STATUS)" >&2
+    fail "the program ended by itself (exit status $EDITOR_STATUS)"
+}
+
+# The ended editor's exit status in EDITOR_STATUS; its process is forgotten.
+reap_editor() {
+    EDITOR_STATUS=0
+    wait "$APP_PID" 2>/dev/null || EDITOR_STATUS=$?
+    APP_PID=
 }
 
 # One poll's pause in a wait loop.
@@ -149,14 +154,15 @@ wait_for_end() {
         sleep 0.1
     done
     kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
-    local status=0
-    wait "$APP_PID" 2>/dev/null || status=$?
-    APP_PID=
+    reap_editor
     if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$WORK/editor.log"; then
         cat "$WORK/editor.log" >&2
         fail "the program reported a fault (its output is above)"
     fi
-    [ "$status" -eq 0 ] || { tail -n 40 "$WORK/editor.log" >&2; fail "the program ended with exit status $status"; }
+    [ "$EDITOR_STATUS" -eq 0 ] || {
+        tail -n 40 "$WORK/editor.log" >&2
+        fail "the program ended with exit status $EDITOR_STATUS"
+    }
 }
 
 wait_for_window() {  # name pattern; prints the X window id
@@ -230,7 +236,7 @@ question_text() {
 
 click_at() {  # x y
     xdotool mousemove "$1" "$2"
-    tick
+    sleep 0.1
     xdotool click 1
     sleep 0.3
 }
