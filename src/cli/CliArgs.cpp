@@ -17,6 +17,7 @@ const ValueOption kValueOptions[] = {
     {"symmetry", &CliArgs::symmetry}, {"radius", &CliArgs::radius},
     {"size", &CliArgs::size},         {"height", &CliArgs::height},
     {"players", &CliArgs::players},   {"seed", &CliArgs::seed},
+    {"style", &CliArgs::style},
 };
 
 // The reason the parser gives, as a clause of this tool's one-line message:

@@ -20,6 +20,7 @@ struct CliArgs {
     QString height;    // --height M
     QString players;   // --players P
     QString seed;      // --seed S
+    QString style;     // --style NAME (generate)
     bool printSeed = false;  // --print-seed
     bool json = false;
     bool marked = false;  // --marked: render draws the check's problems
