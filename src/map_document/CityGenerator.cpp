@@ -299,6 +299,10 @@ std::unique_ptr<VX_Map> GenerateCity(const CitySettings& settings, const BlockIn
                                      Prompt& prompt, QString& refusal) {
     CityPlan plan;
     if (!CityGenerator(catalogue).Plan(settings, plan, refusal)) return nullptr;
+    return CityMap(plan, catalogue, prompt);
+}
+
+std::unique_ptr<VX_Map> CityMap(const CityPlan& plan, const BlockInfo& catalogue, Prompt& prompt) {
     auto map = std::make_unique<VX_Map>(catalogue, prompt);
     // The version the writer would give it, so the text is the file's.
     map->SetVersion(NumberText::LeadingInt16(QStringView(catalogue.Version()).mid(3)));

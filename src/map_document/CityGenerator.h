@@ -44,9 +44,12 @@ private:
     std::unique_ptr<CityCatalogue> mCatalogue;
 };
 
-// A new map of the given size holding the generated city: it passes the map
-// check, has nothing to undo and counts as changed (it is in no file yet).
-// Null with the reason in refusal when the city cannot be made.
+// A new map holding a planned city: it passes the map check, has nothing to
+// undo and counts as changed (it is in no file yet).
+std::unique_ptr<VX_Map> CityMap(const CityPlan& plan, const BlockInfo& catalogue, Prompt& prompt);
+
+// The same for the city of the settings; null with the reason in refusal
+// when the city cannot be made.
 std::unique_ptr<VX_Map> GenerateCity(const CitySettings& settings, const BlockInfo& catalogue,
                                      Prompt& prompt, QString& refusal);
 std::unique_ptr<VX_Map> GenerateCity(QSize size, int players, uint64_t seed, CitySymmetry symmetry,
