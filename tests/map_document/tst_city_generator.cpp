@@ -246,7 +246,7 @@ void TestCityGenerator::sweep_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<quint64>("seed");
     for (quint64 seed = 1; seed <= RIDUDO_CITY_SEEDS; ++seed)
-        for (int side : {32, 64, 100, 128, 200})
+        for (int side : {32, 40, 48, 56, 64, 100, 128, 200})
             for (int players = 2; players <= 16; ++players)
                 QTest::addRow("%d-%dp-s%llu", side, players, seed)
                     << side << players << seed * 7919;
