@@ -90,6 +90,8 @@ int CityBlocks::PlaceOrbit(const QRect& r, int type) {
             for (int x = image.x(); x <= image.right(); ++x) mUsed[At(x, y)] = 1;
         mBlocks.push_back({image.x() * kUnit, image.y() * kUnit, placed});
         ++mCount[placed];
+        const CityCatalogue::Type* t = mCat.Find(placed);
+        if (t && t->sites) mSites.push_back(Middle2(image));
         if (mCat.IsEmptyGround(placed)) mEmpty += Area(placed);
     }
     return int(done.size());
@@ -150,12 +152,8 @@ bool CityBlocks::SiteFits(const QRect& r, const PlayerLayout& players) const {
             return false;
     }
     // Away from other headquarters sites placed before.
-    for (const CityPlan::Placed& b : mBlocks) {
-        const CityCatalogue::Type* t = mCat.Find(b.type);
-        if (!t || !t->sites) continue;
-        const QRect other(b.x / kUnit, b.y / kUnit, t->uw, t->uh);
-        if (Distance2(middle, Middle2(other)) < int64_t(4) * 16 * 16) return false;
-    }
+    for (const QPoint& other : mSites)
+        if (Distance2(middle, other) < int64_t(4) * 16 * 16) return false;
     return true;
 }
 
@@ -188,13 +186,14 @@ int CityBlocks::PlaceMoreSites(const PlayerLayout& players, int perPlayer, Split
 }
 
 CityBlocks::Snapshot CityBlocks::Save() const {
-    return {mUsed, mBlocks, mCount, mEmpty};
+    return {mUsed, mBlocks, mCount, mSites, mEmpty};
 }
 
 void CityBlocks::Restore(const Snapshot& s) {
     mUsed = s.used;
     mBlocks = s.blocks;
     mCount = s.count;
+    mSites = s.sites;
     mEmpty = s.empty;
 }
 

@@ -46,6 +46,7 @@ private:
         std::vector<uint8_t> used;
         std::vector<CityPlan::Placed> blocks;
         std::map<int, int> count;
+        std::vector<QPoint> sites;
         int empty = 0;
     };
     Snapshot Save() const;
@@ -81,6 +82,7 @@ private:
     std::vector<uint8_t> mUsed;
     std::vector<CityPlan::Placed> mBlocks;
     std::map<int, int> mCount;   // blocks of each type so far
-    std::vector<QPoint> mParks;  // the middles of the parks, in cells
+    std::vector<QPoint> mParks;  // the middles of the parks, in half cells
+    std::vector<QPoint> mSites;  // the middles of the headquarters sites, in half cells
     int mEmpty = 0;              // cells of empty ground so far
 };

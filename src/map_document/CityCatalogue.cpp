@@ -89,6 +89,8 @@ CityCatalogue::CityCatalogue(const BlockInfo& info) : mTwins(info) {
         if (t == kPocketParkType && type.district == kMiddle && !type.sites) mPocketPark = t;
         if (t == kSquareType && type.district == kCenter && !type.sites) mSquare = t;
         if (!district) continue;
+        if (int(mIndex.size()) <= t) mIndex.resize(size_t(t) + 1, -1);
+        mIndex[size_t(t)] = int(mAll.size());
         mAll.push_back(type);
         if (type.sites && HasMiddleSites(info, t)) mSites.push_back(type);
         if (!type.sites && t != mPark && t != mPocketPark && t != mSquare) mFill.push_back(type);
@@ -103,9 +105,8 @@ bool CityCatalogue::Complete() const {
 }
 
 const CityCatalogue::Type* CityCatalogue::Find(int type) const {
-    for (const Type& t : mAll)
-        if (t.type == type) return &t;
-    return nullptr;
+    if (type < 0 || type >= int(mIndex.size()) || mIndex[size_t(type)] < 0) return nullptr;
+    return &mAll[size_t(mIndex[size_t(type)])];
 }
 
 std::vector<int> CityCatalogue::SiteTypes(int district, int uw, int uh) const {

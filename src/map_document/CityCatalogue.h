@@ -53,6 +53,7 @@ public:
 
 private:
     std::vector<Type> mAll;
+    std::vector<int> mIndex;  // by type number: the type's place in mAll, or -1
     std::vector<Type> mFill;
     std::vector<Type> mSites;
     BlockTwins mTwins;

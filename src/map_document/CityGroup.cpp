@@ -9,7 +9,21 @@ int CityImage::Twin(const BlockTwins& twins, int type) const {
 }
 
 CityGroup::CityGroup(CitySymmetry symmetry, int unitsWide, int unitsHigh)
-    : mSymmetry(symmetry), mImages(Images(symmetry)), mW(unitsWide), mH(unitsHigh) {}
+    : mSymmetry(symmetry), mImages(Images(symmetry)), mW(unitsWide), mH(unitsHigh) {
+    // Asked for at every step of the districts' widening: worked out once.
+    mCanonical.reserve(size_t(mW * mH));
+    for (int uy = 0; uy < mH; ++uy) {
+        for (int ux = 0; ux < mW; ++ux) {
+            QPoint best(ux, uy);
+            for (const CityImage& g : mImages) {
+                const QRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
+                if (r.y() < best.y() || (r.y() == best.y() && r.x() < best.x()))
+                    best = QPoint(r.x(), r.y());
+            }
+            mCanonical.push_back(best);
+        }
+    }
+}
 
 std::vector<CityImage> CityGroup::Images(CitySymmetry symmetry) {
     using K = CellTransform::Kind;
@@ -62,16 +76,6 @@ std::vector<QRect> CityGroup::Orbit(const QRect& units) const {
     orbit.reserve(mImages.size());
     for (const CityImage& g : mImages) orbit.push_back(g.Apply(units, mW, mH));
     return orbit;
-}
-
-QPoint CityGroup::Canonical(int ux, int uy) const {
-    QPoint best(ux, uy);
-    for (const CityImage& g : mImages) {
-        const QRect r = g.Apply({ux, uy, 1, 1}, mW, mH);
-        if (r.y() < best.y() || (r.y() == best.y() && r.x() < best.x()))
-            best = QPoint(r.x(), r.y());
-    }
-    return best;
 }
 
 std::vector<QPoint> CityGroup::PointOrbit(QPoint twice, int width, int height) const {

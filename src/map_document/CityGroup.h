@@ -39,7 +39,7 @@ public:
     // The images of a rectangle of units.
     std::vector<QRect> Orbit(const QRect& units) const;
     // The first of a unit's images in reading order: one name for its orbit.
-    QPoint Canonical(int ux, int uy) const;
+    QPoint Canonical(int ux, int uy) const { return mCanonical[size_t(uy * mW + ux)]; }
     // A point in half cells (twice its cell coordinates) of a map of the
     // given size in cells, and its images.
     std::vector<QPoint> PointOrbit(QPoint twice, int width, int height) const;
@@ -51,4 +51,5 @@ private:
     std::vector<CityImage> mImages;
     int mW;
     int mH;
+    std::vector<QPoint> mCanonical;  // by unit, row by row
 };

@@ -123,14 +123,17 @@ private:
 
     void Twin() {
         // Two downtowns on a diagonal, joined through the middle; each has
-        // avenues out to its nearest edges. Among a few distances from the
-        // middle, the seed chooses one that keeps off the players.
+        // avenues out to its nearest edges. The diagonal is the seed's, the
+        // distance from the middle the one that keeps farthest off the
+        // players.
         const bool anti = mRandom.Below(2) == 1;
-        const int far = mPlayers.ring ? 13 : 22;  // per axis, a part of the side
         int best = -1;
         QPoint ua;
-        for (int k = 0; k < 4; ++k) {
-            const int d = Part(far - 3 + int(mRandom.Below(7)));
+        // Along each axis, from an eighth to a quarter of the side out; on a
+        // ring of players, within the ring.
+        const int farthest = mPlayers.ring ? 3 : 7;
+        for (int k = 0; k < farthest; ++k) {
+            const int d = Part(11 + 2 * k + int(mRandom.Below(2)));
             const QPoint u = UnitOf(Middle() + QPoint(anti ? d : -d, -d));
             const int room = FromPlayers(Twice(u));
             if (room > best) {

@@ -88,10 +88,10 @@ void TestCitySweep::cities() {
             continue;
         }
         ScriptedPrompt prompt;
-        auto map = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
-                                prompt, refusal);
-        auto again = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
-                                  prompt, refusal);
+        auto map = CityMap(plan, mCatalogue, prompt);
+        CityPlan second;
+        generator.Plan(settings, second, refusal);
+        auto again = CityMap(second, mCatalogue, prompt);
         if (map->CheckMap() != QLatin1String("No errors found."))
             faults << QStringLiteral("seed %1 fails the check").arg(seed);
         if (again->FileText() != map->FileText())
