@@ -115,7 +115,7 @@ void BM_ReadBoth(benchmark::State& state) {
     state.SetLabel(kNames[state.range(0)]);
 }
 
-// The diff of two maps already read, with the text of every change.
+// The diff of two maps already read: every change found, in its order.
 void BM_Diff(benchmark::State& state) {
     const auto a = Read(gFixture->older);
     const auto b = Read(gFixture->newer[state.range(0)]);
@@ -129,8 +129,22 @@ void BM_Diff(benchmark::State& state) {
     state.SetLabel(kNames[state.range(0)]);
 }
 
+// The same with the lines ridudo-cli diff prints.
+void BM_DiffLines(benchmark::State& state) {
+    const auto a = Read(gFixture->older);
+    const auto b = Read(gFixture->newer[state.range(0)]);
+    for (auto _ : state) {
+        qsizetype bytes = 0;
+        MapDiff::WriteLines(MapDiff::Compare(*a, *b),
+                            [&bytes](const QByteArray& piece) { bytes += piece.size(); });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetLabel(kNames[state.range(0)]);
+}
+
 BENCHMARK(BM_ReadBoth)->DenseRange(0, kCases - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diff)->DenseRange(0, kCases - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiffLines)->DenseRange(0, kCases - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

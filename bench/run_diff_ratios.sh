@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the map diff benchmarks once (median of 5 repetitions) and prints, for
 # each pair of maps, the diff's time against reading both files in the same
-# run: at most 2x.
+# run: at most 2x. The diff with its printed lines is shown beside it.
 #
 #   bench/run_diff_ratios.sh [path/to/ridudo_bench_diff] [more benchmark options]
 #
@@ -43,5 +43,10 @@ for (name, case), value in times.items():
     ok = ratio <= 2.0
     failed += not ok
     print("%-16s %7.2fx  target <= 2.0x  %s" % (case, ratio, "ok" if ok else "MISSED"))
+print()
+print("with the printed lines, for information")
+for (name, case), value in times.items():
+    if name == "BM_DiffLines":
+        print("%-16s %7.2fx" % (case, value[pick] / times[("BM_ReadBoth", case)][pick]))
 sys.exit(1 if failed else 0)
 PY

@@ -95,7 +95,7 @@ void WriteMapJson(QTextStream& out, const Versions& v, const QList<MapChange>& c
         Value(json, "new", c, c.newValue, c.newSize);
         Value(json, "old", c, c.oldValue, c.oldSize);
         json.Key(Key("text"));
-        json.String(c.text);
+        json.String(c.Text());
         json.EndObject();
     }
     json.EndArray();
@@ -105,6 +105,14 @@ void WriteMapJson(QTextStream& out, const Versions& v, const QList<MapChange>& c
     json.String(v.before);
     json.EndObject();
     json.Finish();
+}
+
+// The lines as they are (ASCII), without a detour through the stream's
+// text: a rebuilt map has 40,000 of them.
+void WriteLines(QTextStream& out, const QList<MapChange>& changes) {
+    out.flush();
+    QIODevice* device = out.device();
+    MapDiff::WriteLines(changes, [device](const QByteArray& piece) { device->write(piece); });
 }
 
 void WriteScenarioJson(QTextStream& out, const Versions& v, const QList<ScenarioChange>& changes) {
@@ -174,13 +182,13 @@ int DiffMaps(const CliArgs& args, const Versions& v, QTextStream& out, QTextStre
         after ? MapContent::Of(*after) : MapContent(), beforeCatalogue, afterCatalogue);
     if (!v.gitPath.isEmpty()) {
         WriteGitHeader(out, v);
-        out << MapDiff::Text(changes);
+        WriteLines(out, changes);
         return kEqual;
     }
     if (args.json) {
         WriteMapJson(out, v, changes);
     } else {
-        out << MapDiff::Text(changes);
+        WriteLines(out, changes);
     }
     out.flush();
     if (!args.png.isEmpty() && !DrawPicture(args, after.get(), changes, err)) return kTrouble;

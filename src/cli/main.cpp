@@ -128,7 +128,9 @@ Commands:
   diff --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
       The same, called by git as an external diff (diff.ridudo.command); a
       file added or deleted is compared with an empty one (/dev/null). Exit
-      status 0 whenever both versions were read.
+      status 0 whenever both versions were read. The manual page's GIT
+      section gives the git config lines (--global for every repository);
+      git log -p and git show need --ext-diff.
   merge BASE OURS THEIRS -o OUT [--ours|--theirs]
       Merges two maps (or scenarios) edited from BASE into OUT: changes on
       different cells are taken together, a change made alike on both sides

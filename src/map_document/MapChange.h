@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -35,11 +36,19 @@ struct MapChange {
     // addition, nothing after a removal). For Size: unused.
     int oldValue = -1;
     int newValue = -1;
-    // The sides before and after, for Size.
+    // For Size: the map's sides before and after. For blocks: each type's
+    // size in the catalogue, invalid for a type without one (its cells are
+    // then its top-left cell alone).
     QSize oldSize;
     QSize newSize;
+
     // The line the diff prints, e.g. "moved block 12 from 0,0 to 4,8 (4x4)".
-    QString text;
+    QString Text() const;
+    // The same line, appended without its line end: a diff of a wholly
+    // rebuilt map has a line for each of 40,000 blocks.
+    void AppendLine(QByteArray& out) const;
+
+    friend bool operator==(const MapChange&, const MapChange&) = default;
 
     bool IsBlock() const { return kind >= Kind::BlockRemoved && kind <= Kind::BlockChanged; }
     bool IsStartPoint() const { return kind >= Kind::StartPointRemoved; }

@@ -7,32 +7,6 @@
 #include "BlockInfo.h"
 #include "VX_Map.h"
 
-QString MapChange::KindName(Kind kind) {
-    switch (kind) {
-        case Kind::Size:
-            return QStringLiteral("size");
-        case Kind::Version:
-            return QStringLiteral("version");
-        case Kind::BlockRemoved:
-            return QStringLiteral("block-removed");
-        case Kind::BlockAdded:
-            return QStringLiteral("block-added");
-        case Kind::BlockMoved:
-            return QStringLiteral("block-moved");
-        case Kind::BlockChanged:
-            return QStringLiteral("block-changed");
-        case Kind::StartPointRemoved:
-            return QStringLiteral("start-point-removed");
-        case Kind::StartPointAdded:
-            return QStringLiteral("start-point-added");
-        case Kind::StartPointMoved:
-            return QStringLiteral("start-point-moved");
-        case Kind::StartPointRenumbered:
-            return QStringLiteral("start-point-renumbered");
-    }
-    return QString();
-}
-
 namespace {
 
 using Kind = MapChange::Kind;
@@ -63,10 +37,37 @@ struct Keyed {
     }
 };
 
+// Sorts by key, equal keys in the order they come (by index, as they are
+// made), a byte at a time from the lowest of the key's six: linear in the
+// number of blocks. A byte that all keys share (the high bytes of rows and
+// columns below 256) costs one counting pass and no moving.
+void RadixSort(std::vector<Keyed>& keys) {
+    // Files written row by row (a generated city) come sorted already.
+    if (std::is_sorted(keys.begin(), keys.end())) return;
+    if (keys.size() < 64) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    std::vector<Keyed> buffer(keys.size());
+    for (int shift = 0; shift < 48; shift += 8) {
+        size_t counts[256] = {};
+        for (const Keyed& k : keys) ++counts[(k.key >> shift) & 0xFF];
+        if (counts[(keys.front().key >> shift) & 0xFF] == keys.size()) continue;
+        size_t sum = 0;
+        for (size_t& c : counts) {
+            const size_t n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const Keyed& k : keys) buffer[counts[(k.key >> shift) & 0xFF]++] = k;
+        keys.swap(buffer);
+    }
+}
+
 std::vector<Keyed> SortedKeys(const std::vector<Block>& blocks) {
     std::vector<Keyed> keys(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) keys[i] = {BlockKey(blocks[i]), int(i)};
-    std::sort(keys.begin(), keys.end());
+    RadixSort(keys);
     return keys;
 }
 
@@ -90,6 +91,44 @@ void MatchSorted(const std::vector<Keyed>& a, const std::vector<Keyed>& b, Part 
     }
     restA.insert(restA.end(), a.begin() + ptrdiff_t(i), a.end());
     restB.insert(restB.end(), b.begin() + ptrdiff_t(j), b.end());
+}
+
+// The blocks of one cell on each side: those alike in type pair off and are
+// unchanged; the others pair in type order as changed; what is left over
+// goes on to be paired as moves. Both lists are sorted by key, so the cells
+// come in order and a cell's blocks stand together.
+void PairByCell(const std::vector<Keyed>& a, const std::vector<Keyed>& b,
+                MapDiff::BlockPairs& pairs, std::vector<Keyed>& leftA, std::vector<Keyed>& leftB) {
+    size_t i = 0;
+    size_t j = 0;
+    std::vector<Keyed> restA;
+    std::vector<Keyed> restB;
+    while (i < a.size() || j < b.size()) {
+        const uint64_t cell = std::min(i < a.size() ? CellOf(a[i].key) : UINT64_MAX,
+                                       j < b.size() ? CellOf(b[j].key) : UINT64_MAX);
+        size_t endA = i;
+        while (endA < a.size() && CellOf(a[endA].key) == cell) ++endA;
+        size_t endB = j;
+        while (endB < b.size() && CellOf(b[endB].key) == cell) ++endB;
+        // One block a side, the usual case, needs no lists.
+        if (endA - i == 1 && endB - j == 1) {
+            if (a[i].key != b[j].key) pairs.changed.emplace_back(a[i].index, b[j].index);
+        } else {
+            restA.clear();
+            restB.clear();
+            const std::vector<Keyed> cellA(a.begin() + ptrdiff_t(i), a.begin() + ptrdiff_t(endA));
+            const std::vector<Keyed> cellB(b.begin() + ptrdiff_t(j), b.begin() + ptrdiff_t(endB));
+            MatchSorted(
+                cellA, cellB, [](uint64_t key) { return key; }, [](int, int) {}, restA, restB);
+            const size_t n = std::min(restA.size(), restB.size());
+            for (size_t k = 0; k < n; ++k)
+                pairs.changed.emplace_back(restA[k].index, restB[k].index);
+            leftA.insert(leftA.end(), restA.begin() + ptrdiff_t(n), restA.end());
+            leftB.insert(leftB.end(), restB.begin() + ptrdiff_t(n), restB.end());
+        }
+        i = endA;
+        j = endB;
+    }
 }
 
 // Above this many candidate pairs of one type, moves pair up in row order
@@ -141,66 +180,55 @@ std::map<uint64_t, std::vector<Keyed>> ByType(const std::vector<Keyed>& keys) {
     return groups;
 }
 
-QString Cell(int x, int y) {
-    return QStringLiteral("%1,%2").arg(x).arg(y);
-}
+// The sizes of a catalogue's types, looked up once: a rebuilt map has a
+// change for each of 40,000 blocks.
+class SizeTable {
+public:
+    explicit SizeTable(const BlockInfo& catalogue) {
+        mSizes.resize(size_t(std::max<int>(catalogue.Count(), 0)) + 1);
+        for (size_t type = 0; type < mSizes.size(); ++type) {
+            const int w = catalogue.X_Size(int(type));
+            const int h = catalogue.Y_Size(int(type));
+            if (w > 0 && h > 0) mSizes[type] = QSize(w, h);
+        }
+    }
+    // Invalid for a type without a size.
+    QSize Of(int type) const {
+        return type >= 0 && size_t(type) < mSizes.size() ? mSizes[size_t(type)] : QSize();
+    }
+    // The cells a block covers; its top-left cell alone for a type without a size.
+    QRect Footprint(const Block& b) const {
+        const QSize size = Of(b.Block_Type);
+        return QRect(QPoint(b.X, b.Y), size.isValid() ? size : QSize(1, 1));
+    }
 
-QString Cell(const QRect& r) {
-    return Cell(r.x(), r.y());
-}
-
-// " (4x4)": the block's size in cells; nothing for a type without one.
-QString SizeNote(const BlockInfo& catalogue, int type) {
-    const int w = catalogue.X_Size(type);
-    const int h = catalogue.Y_Size(type);
-    if (w <= 0 || h <= 0) return QString();
-    return QStringLiteral(" (%1x%2)").arg(w).arg(h);
-}
+private:
+    std::vector<QSize> mSizes;
+};
 
 MapChange BlockChange(Kind kind, const Block* before, const Block* after,
-                      const BlockInfo& beforeCatalogue, const BlockInfo& afterCatalogue) {
+                      const SizeTable& beforeSizes, const SizeTable& afterSizes) {
     MapChange c;
     c.kind = kind;
     if (before) {
-        c.from = MapDiff::Footprint(beforeCatalogue, *before);
+        c.from = beforeSizes.Footprint(*before);
         c.oldValue = before->Block_Type;
+        c.oldSize = beforeSizes.Of(c.oldValue);
     }
-    c.cells = after ? MapDiff::Footprint(afterCatalogue, *after) : c.from;
-    if (after) c.newValue = after->Block_Type;
-    switch (kind) {
-        case Kind::BlockRemoved:
-            c.text = QStringLiteral("removed block %1 at %2%3")
-                         .arg(c.oldValue)
-                         .arg(Cell(c.from), SizeNote(beforeCatalogue, c.oldValue));
-            break;
-        case Kind::BlockAdded:
-            c.text = QStringLiteral("added block %1 at %2%3")
-                         .arg(c.newValue)
-                         .arg(Cell(c.cells), SizeNote(afterCatalogue, c.newValue));
-            break;
-        case Kind::BlockMoved:
-            c.text = QStringLiteral("moved block %1 from %2 to %3%4")
-                         .arg(c.newValue)
-                         .arg(Cell(c.from), Cell(c.cells), SizeNote(afterCatalogue, c.newValue));
-            break;
-        default:
-            c.text = QStringLiteral("changed block at %1 from %2%3 to %4%5")
-                         .arg(Cell(c.cells))
-                         .arg(c.oldValue)
-                         .arg(SizeNote(beforeCatalogue, c.oldValue))
-                         .arg(c.newValue)
-                         .arg(SizeNote(afterCatalogue, c.newValue));
-            break;
+    c.cells = after ? afterSizes.Footprint(*after) : c.from;
+    if (after) {
+        c.newValue = after->Block_Type;
+        c.newSize = afterSizes.Of(c.newValue);
     }
     return c;
 }
 
-// Row, then column, then the values: the order within one kind.
-bool ComesFirst(const MapChange& a, const MapChange& b) {
-    const QRect& ca = a.cells;
-    const QRect& cb = b.cells;
-    return std::tuple(int(a.kind), ca.y(), ca.x(), a.oldValue, a.newValue, a.from.y(), a.from.x()) <
-           std::tuple(int(b.kind), cb.y(), cb.x(), b.oldValue, b.newValue, b.from.y(), b.from.x());
+// Indexes in the order of their blocks' keys (row, column, type).
+void SortByKey(std::vector<int>& indexes, const std::vector<Block>& blocks) {
+    std::sort(indexes.begin(), indexes.end(), [&](int i, int j) {
+        return std::pair(BlockKey(blocks[size_t(i)]), i) <
+               std::pair(BlockKey(blocks[size_t(j)]), j);
+    });
 }
 
 QRect CellRect(const Start_Point& s) {
@@ -217,26 +245,6 @@ MapChange StartPointChange(Kind kind, const Start_Point* before, int oldNumber,
     }
     c.cells = after ? CellRect(*after) : c.from;
     if (after) c.newValue = newNumber;
-    switch (kind) {
-        case Kind::StartPointRemoved:
-            c.text =
-                QStringLiteral("removed start point %1 at %2").arg(oldNumber).arg(Cell(c.from));
-            break;
-        case Kind::StartPointAdded:
-            c.text = QStringLiteral("added start point %1 at %2").arg(newNumber).arg(Cell(c.cells));
-            break;
-        case Kind::StartPointMoved:
-            c.text = QStringLiteral("moved start point %1 from %2 to %3")
-                         .arg(newNumber)
-                         .arg(Cell(c.from), Cell(c.cells));
-            break;
-        default:
-            c.text = QStringLiteral("renumbered start point at %1 from %2 to %3")
-                         .arg(Cell(c.cells))
-                         .arg(oldNumber)
-                         .arg(newNumber);
-            break;
-    }
     return c;
 }
 
@@ -262,16 +270,9 @@ MapDiff::BlockPairs MapDiff::PairBlocks(const std::vector<Block>& before,
     BlockPairs pairs;
     const std::vector<Keyed> a = SortedKeys(before);
     const std::vector<Keyed> b = SortedKeys(after);
-    auto whole = [](uint64_t key) { return key; };
-    std::vector<Keyed> restA;
-    std::vector<Keyed> restB;
-    MatchSorted(
-        a, b, whole, [&](int i, int j) { pairs.same.emplace_back(i, j); }, restA, restB);
     std::vector<Keyed> leftA;
     std::vector<Keyed> leftB;
-    MatchSorted(
-        restA, restB, CellOf, [&](int i, int j) { pairs.changed.emplace_back(i, j); }, leftA,
-        leftB);
+    PairByCell(a, b, pairs, leftA, leftB);
     const auto oldByType = ByType(leftA);
     auto newByType = ByType(leftB);
     for (const auto& [type, olds] : oldByType) {
@@ -292,24 +293,39 @@ QList<MapChange> MapDiff::BlockChanges(const std::vector<Block>& before,
                                        const std::vector<Block>& after,
                                        const BlockInfo& beforeCatalogue,
                                        const BlockInfo& afterCatalogue) {
-    const BlockPairs pairs = PairBlocks(before, after);
     QList<MapChange> changes;
-    changes.reserve(qsizetype(pairs.removed.size() + pairs.added.size() + pairs.moved.size() +
-                              pairs.changed.size()));
+    AppendBlockChanges(changes, before, after, beforeCatalogue, afterCatalogue);
+    return changes;
+}
+
+void MapDiff::AppendBlockChanges(QList<MapChange>& changes, const std::vector<Block>& before,
+                                 const std::vector<Block>& after, const BlockInfo& beforeCatalogue,
+                                 const BlockInfo& afterCatalogue) {
+    BlockPairs pairs = PairBlocks(before, after);
+    // The order of the changes, kind by kind, by row, column and type; the
+    // changed ones come so from the pairing already.
+    SortByKey(pairs.removed, before);
+    SortByKey(pairs.added, after);
+    std::sort(pairs.moved.begin(), pairs.moved.end(), [&](const auto& a, const auto& b) {
+        return std::tuple(BlockKey(after[size_t(a.second)]), BlockKey(before[size_t(a.first)])) <
+               std::tuple(BlockKey(after[size_t(b.second)]), BlockKey(before[size_t(b.first)]));
+    });
+    const SizeTable beforeSizes(beforeCatalogue);
+    const SizeTable afterSizes(afterCatalogue);
+    changes.reserve(changes.size() + qsizetype(pairs.removed.size() + pairs.added.size() +
+                                               pairs.moved.size() + pairs.changed.size()));
     for (int i : pairs.removed)
-        changes << BlockChange(Kind::BlockRemoved, &before[size_t(i)], nullptr, beforeCatalogue,
-                               afterCatalogue);
+        changes << BlockChange(Kind::BlockRemoved, &before[size_t(i)], nullptr, beforeSizes,
+                               afterSizes);
     for (int j : pairs.added)
-        changes << BlockChange(Kind::BlockAdded, nullptr, &after[size_t(j)], beforeCatalogue,
-                               afterCatalogue);
+        changes << BlockChange(Kind::BlockAdded, nullptr, &after[size_t(j)], beforeSizes,
+                               afterSizes);
     for (const auto& [i, j] : pairs.moved)
-        changes << BlockChange(Kind::BlockMoved, &before[size_t(i)], &after[size_t(j)],
-                               beforeCatalogue, afterCatalogue);
+        changes << BlockChange(Kind::BlockMoved, &before[size_t(i)], &after[size_t(j)], beforeSizes,
+                               afterSizes);
     for (const auto& [i, j] : pairs.changed)
         changes << BlockChange(Kind::BlockChanged, &before[size_t(i)], &after[size_t(j)],
-                               beforeCatalogue, afterCatalogue);
-    std::sort(changes.begin(), changes.end(), ComesFirst);
-    return changes;
+                               beforeSizes, afterSizes);
 }
 
 QList<MapChange> MapDiff::StartPointChanges(const std::vector<Start_Point>& before,
@@ -368,11 +384,6 @@ QList<MapChange> MapDiff::Compare(const MapContent& before, const MapContent& af
         c.kind = Kind::Size;
         c.oldSize = QSize(before.xSize, before.ySize);
         c.newSize = QSize(after.xSize, after.ySize);
-        c.text = QStringLiteral("changed size from %1x%2 to %3x%4")
-                     .arg(before.xSize)
-                     .arg(before.ySize)
-                     .arg(after.xSize)
-                     .arg(after.ySize);
         changes << c;
     }
     if (before.version != after.version) {
@@ -380,11 +391,10 @@ QList<MapChange> MapDiff::Compare(const MapContent& before, const MapContent& af
         c.kind = Kind::Version;
         c.oldValue = before.version;
         c.newValue = after.version;
-        c.text = QStringLiteral("changed version from %1 to %2").arg(c.oldValue).arg(c.newValue);
         changes << c;
     }
-    changes << BlockChanges(before.blocks, after.blocks, beforeCatalogue, afterCatalogue);
-    changes << StartPointChanges(before.startPoints, after.startPoints);
+    AppendBlockChanges(changes, before.blocks, after.blocks, beforeCatalogue, afterCatalogue);
+    changes.append(StartPointChanges(before.startPoints, after.startPoints));
     return changes;
 }
 
@@ -393,11 +403,30 @@ QList<MapChange> MapDiff::Compare(const VX_Map& before, const VX_Map& after) {
                    after.Catalogue());
 }
 
-QString MapDiff::Text(const QList<MapChange>& changes) {
-    QString text;
+QByteArray MapDiff::Lines(const QList<MapChange>& changes) {
+    QByteArray lines;
+    WriteLines(changes, [&lines](const QByteArray& piece) { lines += piece; });
+    return lines;
+}
+
+void MapDiff::WriteLines(const QList<MapChange>& changes,
+                         const std::function<void(const QByteArray&)>& sink) {
+    // Handed on in pieces of about this size: the lines of a rebuilt map
+    // never stand in memory all at once.
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray piece;
+    piece.reserve(kPiece + 256);
     for (const MapChange& c : changes) {
-        text += c.text;
-        text += QLatin1Char('\n');
+        c.AppendLine(piece);
+        piece += '\n';
+        if (piece.size() >= kPiece) {
+            sink(piece);
+            piece.resize(0);
+        }
     }
-    return text;
+    if (!piece.isEmpty()) sink(piece);
+}
+
+QString MapDiff::Text(const QList<MapChange>& changes) {
+    return QString::fromLatin1(Lines(changes));
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,8 @@ public:
                                     const BlockInfo& afterCatalogue);
 
     // How the blocks of two lists pair up, by index into each list.
+    // Blocks alike in both lists are left out.
     struct BlockPairs {
-        std::vector<std::pair<int, int>> same;
         std::vector<std::pair<int, int>> changed;
         std::vector<std::pair<int, int>> moved;
         std::vector<int> removed;
@@ -48,6 +49,10 @@ public:
                                          const std::vector<Block>& after,
                                          const BlockInfo& beforeCatalogue,
                                          const BlockInfo& afterCatalogue);
+    static void AppendBlockChanges(QList<MapChange>& changes, const std::vector<Block>& before,
+                                   const std::vector<Block>& after,
+                                   const BlockInfo& beforeCatalogue,
+                                   const BlockInfo& afterCatalogue);
     // The start point changes alone, in the order Compare gives them.
     static QList<MapChange> StartPointChanges(const std::vector<Start_Point>& before,
                                               const std::vector<Start_Point>& after);
@@ -62,4 +67,9 @@ public:
 
     // One change a line, each ended by a newline.
     static QString Text(const QList<MapChange>& changes);
+    // The same in ASCII.
+    static QByteArray Lines(const QList<MapChange>& changes);
+    // The same handed to sink piece by piece, in order.
+    static void WriteLines(const QList<MapChange>& changes,
+                           const std::function<void(const QByteArray&)>& sink);
 };

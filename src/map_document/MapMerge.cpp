@@ -12,11 +12,6 @@ namespace {
 using Settle = MapMerge::Settle;
 using Conflict = MapMerge::Conflict;
 
-bool SameChange(const MapChange& a, const MapChange& b) {
-    return a.kind == b.kind && a.cells == b.cells && a.from == b.from && a.oldValue == b.oldValue &&
-           a.newValue == b.newValue;
-}
-
 // The cells a block change touches: where the block stood and where it
 // stands now.
 QList<QRect> Areas(const MapChange& c) {
@@ -54,13 +49,18 @@ SideChanges Changes(const MapContent& base, const MapContent& side, const BlockI
 // Marks the changes both sides made alike (as multisets: two alike on one
 // side pair with two on the other).
 void MarkCommon(SideChanges& ours, SideChanges& theirs) {
-    QMultiHash<QString, int> theirsByText;
-    for (int j = 0; j < theirs.changes.size(); ++j) theirsByText.insert(theirs.changes[j].text, j);
+    auto key = [](const MapChange& c) {
+        QByteArray line;
+        c.AppendLine(line);
+        return line;
+    };
+    QMultiHash<QByteArray, int> theirsByLine;
+    for (int j = 0; j < theirs.changes.size(); ++j) theirsByLine.insert(key(theirs.changes[j]), j);
     for (int i = 0; i < ours.changes.size(); ++i) {
-        for (auto it = theirsByText.find(ours.changes[i].text);
-             it != theirsByText.end() && it.key() == ours.changes[i].text; ++it) {
-            if (theirs.common[size_t(*it)] || !SameChange(ours.changes[i], theirs.changes[*it]))
-                continue;
+        const QByteArray line = key(ours.changes[i]);
+        for (auto it = theirsByLine.find(line); it != theirsByLine.end() && it.key() == line;
+             ++it) {
+            if (theirs.common[size_t(*it)] || ours.changes[i] != theirs.changes[*it]) continue;
             ours.common[size_t(i)] = theirs.common[size_t(*it)] = true;
             break;
         }
@@ -93,8 +93,8 @@ QList<Conflict> BlockConflicts(SideChanges& ours, SideChanges& theirs) {
                         const QRect where(x, y, 1, 1);
                         conflicts << Conflict{where,
                                               QStringLiteral("conflict at %1: ours %2; theirs %3")
-                                                  .arg(CellText(where), ours.changes[i].text,
-                                                       theirs.changes[j].text)};
+                                                  .arg(CellText(where), ours.changes[i].Text(),
+                                                       theirs.changes[j].Text())};
                     }
                 }
             }

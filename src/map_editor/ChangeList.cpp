@@ -44,7 +44,7 @@ void ChangeList::SetChanges(const QList<MapChange>& changes, const QString& agai
     const int shown = qMin(int(changes.size()), kListLimit);
     QStringList lines;
     lines.reserve(shown + 1);
-    for (int i = 0; i < shown; ++i) lines << changes.at(i).text;
+    for (int i = 0; i < shown; ++i) lines << changes.at(i).Text();
     if (changes.size() > shown) lines << tr("... and %1 more").arg(changes.size() - shown);
     lstChanges->addItems(lines);
     // The page is narrow: a long line shows whole when the pointer rests on it.

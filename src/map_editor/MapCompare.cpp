@@ -82,9 +82,9 @@ void MapCompare::Refresh() {
     // The highlight stays with its change while that is still there.
     int highlighted = -1;
     if (mHighlighted >= 0 && mHighlighted < mChanges.size()) {
-        const QString was = mChanges.at(mHighlighted).text;
+        const MapChange& was = mChanges.at(mHighlighted);
         for (int i = 0; i < changes.size() && highlighted < 0; ++i)
-            if (changes.at(i).text == was) highlighted = i;
+            if (changes.at(i) == was) highlighted = i;
     }
     mChanges = changes;
     mHighlighted = highlighted;
