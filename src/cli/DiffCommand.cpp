@@ -81,21 +81,18 @@ void Value(JsonWriter& json, const char* key, const MapChange& c, int value, con
     }
 }
 
-void WriteMapJson(QTextStream& out, const Versions& v, const QList<MapChange>& changes) {
+// {"changes": [...], "new": NEW, "old": OLD}, each change an object written
+// by change.
+template <class Change, class WriteChange>
+void WriteJson(QTextStream& out, const Versions& v, const QList<Change>& changes,
+               WriteChange change) {
     JsonWriter json(out);
     json.BeginObject();
     json.Key(Key("changes"));
     json.BeginArray();
-    for (const MapChange& c : changes) {
+    for (const Change& c : changes) {
         json.BeginObject();
-        Rect(json, "cells", c.cells);
-        Rect(json, "from", c.from);
-        json.Key(Key("kind"));
-        json.String(MapChange::KindName(c.kind));
-        Value(json, "new", c, c.newValue, c.newSize);
-        Value(json, "old", c, c.oldValue, c.oldSize);
-        json.Key(Key("text"));
-        json.String(c.Text());
+        change(json, c);
         json.EndObject();
     }
     json.EndArray();
@@ -105,6 +102,30 @@ void WriteMapJson(QTextStream& out, const Versions& v, const QList<MapChange>& c
     json.String(v.before);
     json.EndObject();
     json.Finish();
+}
+
+// cells, from, kind, new, old, text.
+void WriteMapChange(JsonWriter& json, const MapChange& c) {
+    Rect(json, "cells", c.cells);
+    Rect(json, "from", c.from);
+    json.Key(Key("kind"));
+    json.String(MapChange::KindName(c.kind));
+    Value(json, "new", c, c.newValue, c.newSize);
+    Value(json, "old", c, c.oldValue, c.oldSize);
+    json.Key(Key("text"));
+    json.String(c.Text());
+}
+
+// cells, element, from, kind, text.
+void WriteScenarioChange(JsonWriter& json, const ScenarioChange& c) {
+    Rect(json, "cells", c.cells);
+    json.Key(Key("element"));
+    json.String(c.element);
+    Rect(json, "from", c.from);
+    json.Key(Key("kind"));
+    json.String(ScenarioChange::KindName(c.kind));
+    json.Key(Key("text"));
+    json.String(c.text);
 }
 
 // The lines as they are (ASCII), without a detour through the stream's
@@ -113,32 +134,6 @@ void WriteLines(QTextStream& out, const QList<MapChange>& changes) {
     out.flush();
     QIODevice* device = out.device();
     MapDiff::WriteLines(changes, [device](const QByteArray& piece) { device->write(piece); });
-}
-
-void WriteScenarioJson(QTextStream& out, const Versions& v, const QList<ScenarioChange>& changes) {
-    JsonWriter json(out);
-    json.BeginObject();
-    json.Key(Key("changes"));
-    json.BeginArray();
-    for (const ScenarioChange& c : changes) {
-        json.BeginObject();
-        Rect(json, "cells", c.cells);
-        json.Key(Key("element"));
-        json.String(c.element);
-        Rect(json, "from", c.from);
-        json.Key(Key("kind"));
-        json.String(ScenarioChange::KindName(c.kind));
-        json.Key(Key("text"));
-        json.String(c.text);
-        json.EndObject();
-    }
-    json.EndArray();
-    json.Key(Key("new"));
-    json.String(v.after);
-    json.Key(Key("old"));
-    json.String(v.before);
-    json.EndObject();
-    json.Finish();
 }
 
 // The header git's own diff would give the file, so that several files'
@@ -186,7 +181,7 @@ int DiffMaps(const CliArgs& args, const Versions& v, QTextStream& out, QTextStre
         return kEqual;
     }
     if (args.json) {
-        WriteMapJson(out, v, changes);
+        WriteJson(out, v, changes, WriteMapChange);
     } else {
         WriteLines(out, changes);
     }
@@ -218,7 +213,7 @@ int DiffScenarios(const CliArgs& args, const Versions& v, QTextStream& out, QTex
         return kEqual;
     }
     if (args.json) {
-        WriteScenarioJson(out, v, changes);
+        WriteJson(out, v, changes, WriteScenarioChange);
     } else {
         out << ScenarioDiff::Text(changes);
     }

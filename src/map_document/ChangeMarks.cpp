@@ -6,6 +6,7 @@
 #include <array>
 
 #include "MapPicture.h"
+#include "MarkPens.h"
 #include "ProblemMarks.h"
 #include "VX_Map.h"
 
@@ -30,10 +31,7 @@ const QColor kLegendBack(255, 255, 255);
 const QColor kLegendText(0, 0, 0);
 
 QPen MarkPen(const QColor& colour, bool strong, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(colour, strong ? kStrongPen : kPen, style);
-    pen.setCosmetic(true);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
+    return MarkPens::Pen(colour, strong ? kStrongPen : kPen, style);
 }
 
 QColor Tint(QColor colour, bool strong) {
@@ -41,13 +39,7 @@ QColor Tint(QColor colour, bool strong) {
     return colour;
 }
 
-// An outline drawn just inside the area, so that it stays on the cells.
-void Outline(QPainter& painter, const QRectF& area, const QPen& pen) {
-    const double inset = pen.widthF() / 2;
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(inset, inset, -inset, -inset));
-}
+using MarkPens::Outline;
 
 void Ring(QPainter& painter, const QRectF& area, const QPen& pen) {
     painter.setPen(pen);

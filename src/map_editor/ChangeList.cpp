@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include "ListLines.h"
 
 ChangeList::ChangeList(QWidget* parent)
     : QWidget(parent), lblChanges(new QLabel(this)), lstChanges(new QListWidget(this)) {
@@ -36,24 +37,9 @@ QString ChangeList::Title(int count, const QString& against) {
 void ChangeList::SetChanges(const QList<MapChange>& changes, const QString& against) {
     lblChanges->setText(Title(int(changes.size()), against));
     lstChanges->setAccessibleDescription(lblChanges->text());
-    // Keep the reader's place when an edit leaves the list much as it was.
-    const int row = lstChanges->currentRow();
-    const int scroll = lstChanges->verticalScrollBar()->value();
-    lstChanges->setUpdatesEnabled(false);
-    lstChanges->clear();
-    const int shown = qMin(int(changes.size()), kListLimit);
-    QStringList lines;
-    lines.reserve(shown + 1);
-    for (int i = 0; i < shown; ++i) lines << changes.at(i).Text();
-    if (changes.size() > shown) lines << tr("... and %1 more").arg(changes.size() - shown);
-    lstChanges->addItems(lines);
+    ListLines::Show(*lstChanges, int(changes.size()), kListLimit,
+                    [&changes](int i) { return changes.at(i).Text(); });
     // The page is narrow: a long line shows whole when the pointer rests on it.
     for (int i = 0; i < lstChanges->count(); ++i)
         lstChanges->item(i)->setToolTip(lstChanges->item(i)->text());
-    if (row >= 0 && row < shown) {
-        const QSignalBlocker quiet(lstChanges);
-        lstChanges->setCurrentRow(row);
-    }
-    lstChanges->verticalScrollBar()->setValue(scroll);
-    lstChanges->setUpdatesEnabled(true);
 }
