@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
           fonts-dejavu-core xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi
           desktop-file-utils appstream ninja-build libxml2-utils man-db dpkg-dev file
-          shared-mime-info libglib2.0-bin lintian imagemagick)
+          shared-mime-info libglib2.0-bin lintian imagemagick git)
 
 install_missing() {
     local missing=()

@@ -20,6 +20,11 @@ struct CliArgs {
     QString height;    // --height M
     QString players;   // --players P
     QString seed;      // --seed S
+    QString png;       // --png OUT.png (diff: the newer map with the changes marked)
+    QString output;    // -o / --output OUT (merge)
+    bool ours = false;    // --ours: merge settles conflicts with OURS's changes
+    bool theirs = false;  // --theirs: ... with THEIRS's
+    bool git = false;     // --git: diff takes git's external diff arguments
     bool printSeed = false;  // --print-seed
     bool json = false;
     bool marked = false;  // --marked: render draws the check's problems

@@ -43,11 +43,10 @@ QString ReadFailure(const QString& path) {
     return QStringLiteral("cannot be read");
 }
 
-// Loads a map; null (with the reason on err) when the catalogue or the file
-// cannot be read. wholeFile tells whether the file held the whole map: one
-// that ended early has been read up to there and warned about, with its name.
+}  // namespace
+
 std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt& prompt,
-                                QTextStream& err, bool* wholeFile = nullptr) {
+                                QTextStream& err, bool* wholeFile) {
     if (wholeFile) *wholeFile = false;
     std::unique_ptr<VX_Map> map;
     try {
@@ -80,6 +79,8 @@ std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt
     }
     return map;
 }
+
+namespace {
 
 // The worst status of the files so far: an unreadable file (2) outweighs
 // problems (1), which outweigh clean files (0).

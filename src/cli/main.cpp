@@ -5,8 +5,10 @@
 
 #include "AppInfo.h"
 #include "CliArgs.h"
+#include "DiffCommand.h"
 #include "GenerateCommand.h"
 #include "MapCommands.h"
+#include "MergeCommand.h"
 #include "ScenarioCommands.h"
 #include "ThumbnailCommand.h"
 
@@ -105,6 +107,41 @@ Commands:
   scenario SCE --json [--map-dir DIR]
       Prints the scenario as JSON, with its map read from DIR (default: the
       scenario file's folder).
+  diff OLD NEW [--json] [--png OUT.png [--scale full|half|quarter]]
+      Prints what changed from OLD to NEW, two maps or two scenarios, one
+      change a line, in a fixed order whatever the order of the files' lines.
+      Maps: the size, the version, blocks removed, added, moved (same type,
+      another cell) and changed (another type on the same cell), each with
+      its cells, then start points removed, added, moved (same number,
+      another cell) and renumbered (same cell). Scenarios: name, map, funds
+      and random start, the plot texts line by line, players by number,
+      units by kind, owner and name (moved) or cell (changed), and victory
+      conditions by type and player. With --json: an object with the keys
+      changes (cells [x, y, width, height] where the change is, from where it
+      was, kind, and for maps new and old: types, numbers, versions or
+      [width, height]; for scenarios element; and text), new and old (the
+      files). With --png: the newer map drawn with the changes marked, added
+      green, removed red (outlined where they stood), moved blue (dashed
+      where they came from), changed orange, and a legend under it.
+      Exit status: 0 equal, 1 different, 2 when a file cannot be read or the
+      arguments are wrong.
+  diff --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+      The same, called by git as an external diff (diff.ridudo.command); a
+      file added or deleted is compared with an empty one (/dev/null). Exit
+      status 0 whenever both versions were read. The manual page's GIT
+      section gives the git config lines (--global for every repository);
+      git log -p and git show need --ext-diff.
+  merge BASE OURS THEIRS -o OUT [--ours|--theirs]
+      Merges two maps (or scenarios) edited from BASE into OUT: changes on
+      different cells are taken together, a change made alike on both sides
+      once. Two different changes whose cells overlap, two sizes, two
+      changes of one start point (or of one setting, text, player, unit
+      cell or condition) are conflicts, listed one a line. Then OUT is not
+      written and the status is 1, unless --ours or --theirs takes that
+      side's change. A merged map must pass the map check (problems both
+      sides had already aside), or the reasons are given and the status is
+      1. An empty BASE stands for a file both sides added. As git's merge
+      driver: merge.ridudo.driver "ridudo-cli merge %O %A %B -o %A".
 
 Options:
   --data-dir DIR   read the block catalogue RU_RIDUDO.DAT and its pictures from
@@ -148,6 +185,8 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (c == QLatin1String("thumbnail")) return ThumbnailCommand::Run(args, out, err);
     if (c == QLatin1String("transform")) return MapCommands::Transform(args, out, err);
     if (c == QLatin1String("fairness")) return MapCommands::Fairness(args, out, err);
+    if (c == QLatin1String("diff")) return DiffCommand::Run(args, out, err);
+    if (c == QLatin1String("merge")) return MergeCommand::Run(args, out, err);
     if (c == QLatin1String("resave")) {
         if (args.operands.size() == 2 && IsScenario(args.operands[0])) {
             return ScenarioCommands::Resave(args.operands[0], args.operands[1], args.mapDir,

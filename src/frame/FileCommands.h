@@ -47,6 +47,8 @@ public:
     bool SaveMap(VX_Map& map) override;
     // The chosen path, or empty text when the dialog was cancelled.
     QString AskPictureFileName(const QString& proposed) override;
+    QString AskMapToCompare(const QString& current) override;
+    static QString CompareTitle() { return QStringLiteral("Compare With"); }
 
 private:
     WindowServices& mServices;

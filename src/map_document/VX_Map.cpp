@@ -209,3 +209,18 @@ VX_Map::ResizeResult VX_Map::ChangeSize(int NewX_Size, int NewY_Size) {
     NotifyChanged();
     return ResizeResult::Resized;
 }
+
+void VX_Map::ReplaceContents(const MapContent& content) {
+    MapChangeScope scope(*this);
+    mBlocks.Clear();
+    mStartPoints.Clear();
+    mX_Size = content.xSize;
+    mY_Size = content.ySize;
+    mVersion = content.version;
+    mBlocks.Reserve(int(content.blocks.size()));
+    for (const Block& b : content.blocks) mBlocks.Add(b.X, b.Y, b.Block_Type);
+    for (const Start_Point& s : content.startPoints) mStartPoints.Add(s.X, s.Y);
+    mGroups.Clear();
+    ClearJournals();
+    NotifyChanged();
+}

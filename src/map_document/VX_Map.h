@@ -12,6 +12,7 @@
 #include "CoverageIndex.h"
 #include "FileStamp.h"
 #include "JournalGroups.h"
+#include "MapContent.h"
 #include "MapEditResult.h"
 #include "MapProblem.h"
 #include "MapRegion.h"
@@ -105,6 +106,10 @@ public:
     ReadResult ReadFile(const QString& FilePath = QString());
     // The map file's text exactly as SaveFile writes it.
     QByteArray FileText() const;
+    // Replaces size, version, blocks and start points at once, as a read
+    // does, for a map put together elsewhere (a merge of two maps): both
+    // journals are emptied and the map counts as changed.
+    void ReplaceContents(const MapContent& content);
     // The file as it was when this map last read or wrote it; a default
     // stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }

@@ -23,4 +23,9 @@ public:
     virtual bool SaveMap(VX_Map& map) = 0;
     // The chosen path, or empty text when the dialog was cancelled.
     virtual QString AskPictureFileName(const QString& proposed) = 0;
+    // File > Compare With: the map to compare the window's map with. The
+    // dialog starts on the map's own file (current; empty for a map never
+    // saved), so that choosing it compares with the saved version. The chosen
+    // path, or empty text when the dialog was cancelled.
+    virtual QString AskMapToCompare(const QString& current) = 0;
 };

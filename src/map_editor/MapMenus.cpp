@@ -19,6 +19,7 @@ MapMenus::MapMenus(QWidget* owner) : QObject(owner) {
     SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     SavePicture = File->addAction(QStringLiteral("Save map &Picture"));
     SavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    CompareWith = File->addAction(tr("Co&mpare With\u2026"));
     File->addSeparator();
     Undo = File->addAction(QStringLiteral("Undo "));
     Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -17,6 +17,7 @@
 #include "DragLauncher.h"
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
+#include "MapCompare.h"
 #include "MapFileCommands.h"
 #include "MapMenus.h"
 #include "MapMouseTool.h"
@@ -81,7 +82,8 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
       mProblemPanel(new ProblemPanel(this)),
       mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)),
       mRegions(new RegionCommands(*this, *mMenus, *mArea, mExtras->Overlay(), *mProblemPanel,
-                                  services)) {
+                                  services)),
+      mCompare(new MapCompare(*mMenus, *mArea, mExtras->Overlay(), *mProblemPanel, services)) {
     setObjectName(QStringLiteral("VX_Map_2d"));
     setFocusPolicy(Qt::StrongFocus);
     auto* toolBar = new QWidget(this);
@@ -248,6 +250,7 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mArea->SetMap(mMap.get());
     mExtras->SetMap(mMap.get());
     mRegions->SetMap(mMap.get());
+    mCompare->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
     // The keeper of recovery copies writes only what announced a change.
     connect(mMap.get(), &VX_Map::MapChanged, this, &ChildWindow::StateChanged);

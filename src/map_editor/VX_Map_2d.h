@@ -10,6 +10,7 @@
 #include "VX_Map.h"
 
 class MapCanvas;
+class MapCompare;
 class MapWindowServices;
 class MapMenus;
 class MapMouseTool;
@@ -82,6 +83,8 @@ public:
     ProblemPanel* ProblemList() const { return mProblemPanel; }
     // Selection mode, regions, symmetry and the fairness page.
     RegionCommands* Regions() const { return mRegions; }
+    // File > Compare With: the changes against another map, marked and listed.
+    MapCompare* Compare() const { return mCompare; }
 
     // Mouse editing on plain values (pixels on the map picture).
     void PointerAt(QPoint pos);
@@ -156,6 +159,7 @@ private:
     ProblemPanel* mProblemPanel;
     MapViewExtras* mExtras;
     RegionCommands* mRegions;
+    MapCompare* mCompare;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
 };

@@ -2,7 +2,10 @@
 # drags and mouse editing.
 set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChangeList.cpp ${CMAKE_CURRENT_LIST_DIR}/ChangeList.h
   ${CMAKE_CURRENT_LIST_DIR}/DragLauncher.cpp ${CMAKE_CURRENT_LIST_DIR}/DragLauncher.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListLines.cpp ${CMAKE_CURRENT_LIST_DIR}/ListLines.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapCompare.cpp ${CMAKE_CURRENT_LIST_DIR}/MapCompare.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMenus.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMenus.h
   ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.cpp ${CMAKE_CURRENT_LIST_DIR}/MapMouseTool.h
   ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.cpp ${CMAKE_CURRENT_LIST_DIR}/MapOverlay.h
