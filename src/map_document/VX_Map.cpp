@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "NumberText.h"
 #include "ScreenTwips.h"
 

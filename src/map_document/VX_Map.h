@@ -12,6 +12,7 @@
 #include "CoverageIndex.h"
 #include "FileStamp.h"
 #include "JournalGroups.h"
+#include "MapContents.h"
 #include "MapEditResult.h"
 #include "MapProblem.h"
 #include "MapRegion.h"
@@ -55,6 +56,10 @@ public:
     const ::BlockInfo& Catalogue() const { return mCatalogue; }
     const ::Blocks& BlockList() const { return mBlocks; }
     const ::Start_Points& StartPointList() const { return mStartPoints; }
+    // The map's size, lists and catalogue, for the check and regions.
+    operator MapContents() const {
+        return MapContents(mX_Size, mY_Size, mBlocks, mStartPoints, mCatalogue);
+    }
     QString UndoJournal() const { return mUndoJournal; }
     QString RedoJournal() const { return mRedoJournal; }
     Prompt& UserPrompt() const { return *mPrompt; }
@@ -176,7 +181,7 @@ public:
 
     // The largest side the checks, the fill and the drawing work on; a file
     // may claim more, which the check reports.
-    static constexpr int kMaxSide = 200;
+    static constexpr int kMaxSide = MapContents::kMaxSide;
 
 signals:
     // Emitted once after every operation that changed the map.
@@ -230,4 +235,22 @@ private:
     CoverageIndex mIndex;
     int mChangeDepth = 0;
     bool mChangePending = false;
+};
+
+// Groups the changes of one map operation so that MapChanged is emitted once,
+// when the outermost operation ends.
+class MapChangeScope {
+public:
+    explicit MapChangeScope(VX_Map& map) : mMap(map) { ++mMap.mChangeDepth; }
+    ~MapChangeScope() {
+        if (--mMap.mChangeDepth == 0 && mMap.mChangePending) {
+            mMap.mChangePending = false;
+            emit mMap.MapChanged();
+        }
+    }
+    MapChangeScope(const MapChangeScope&) = delete;
+    MapChangeScope& operator=(const MapChangeScope&) = delete;
+
+private:
+    VX_Map& mMap;
 };

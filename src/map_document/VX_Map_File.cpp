@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "NumberText.h"
 #include "SafeFile.h"
 #include "TextLines.h"

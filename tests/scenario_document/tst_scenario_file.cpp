@@ -7,6 +7,7 @@
 #endif
 
 #include "ScenarioFixture.h"
+#include "SafeFile.h"
 #include "ScriptedPrompt.h"
 #include "SmallDisk.h"
 #include "TestCatalogue.h"
@@ -467,7 +468,7 @@ void TestScenarioFile::saveRefused() {
     }
     QVERIFY(!doc.Saved());
     QCOMPARE(ReadBytes(path), QByteArray("old"));
-    QVERIFY(!QFileInfo::exists(AppInfo::BackupName(path)));
+    QVERIFY(!QFileInfo::exists(SafeFile::BackupName(path)));
 }
 
 void TestScenarioFile::backupRule() {
