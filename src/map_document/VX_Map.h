@@ -105,7 +105,8 @@ public:
             "Warning: the map file ended early; the map holds what was read up to there.");
     }
     // Writes the map; false when the save was refused or failed (the message
-    // has been shown).
+    // has been shown). A save that went through without its backup is true,
+    // after a note that says why no backup could be made.
     bool SaveFile(const QString& sFile = QString());
     ReadResult ReadFile(const QString& FilePath = QString());
     // The map file's text exactly as SaveFile writes it.
