@@ -61,9 +61,14 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
     args.json = parser.isSet(json);
     args.marked = parser.isSet(marked);
     args.printSeed = parser.isSet(printSeed);
+    for (const QCommandLineOption* flag : {&json, &marked, &printSeed}) {
+        if (parser.isSet(*flag)) args.given << flag->names().constFirst();
+    }
     for (const ValueOption& option : kValueOptions) {
+        const QString name = QString::fromLatin1(option.name);
         // The last of a repeated option counts.
-        args.*option.target = parser.value(QString::fromLatin1(option.name));
+        args.*option.target = parser.value(name);
+        if (parser.isSet(name)) args.given << name;
     }
     QStringList words = parser.positionalArguments();
     if (!words.isEmpty()) args.command = words.takeFirst();
