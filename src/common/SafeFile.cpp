@@ -233,6 +233,19 @@ bool NoLinkHere(int why) {
 
 Failure CreateWhole(const QString& path, const QByteArray& bytes, const struct stat& like);
 
+// A whole copy of the plain file at source, made under the name target.
+Failure CopyWhole(const QString& source, const QString& target) {
+    PosixFile file;
+    struct stat info {};
+    int why = file.Open(Encoded(source), O_RDONLY);
+    if (why == 0) why = file.Stat(info);
+    if (why != 0) return SystemFailure(why, source);
+    if (Failure refused = NotPlain(info, source); refused.failed()) return refused;
+    QByteArray old;
+    if (int unread = file.ReadAll(old)) return SystemFailure(unread, source);
+    return CreateWhole(target, old, info);
+}
+
 // Makes the backup from the file at source (the old file, or the whole copy
 // of it kept while it was written in place): a second name for that file,
 // which costs neither room nor a file of its own, or where no second name
@@ -249,17 +262,7 @@ void MakeBackup(const QString& source, BackupStep& backup) {
         backup.failure = FolderFailure(why, backup.name);
         return;
     }
-    PosixFile file;
-    QByteArray old;
-    struct stat info {};
-    int unread = file.Open(Encoded(source), O_RDONLY);
-    if (unread == 0) unread = file.Stat(info);
-    if (unread == 0) unread = file.ReadAll(old);
-    if (unread != 0) {
-        backup.failure = SystemFailure(unread, source);
-        return;
-    }
-    backup.failure = CreateWhole(backup.name, old, info);
+    backup.failure = CopyWhole(source, backup.name);
     backup.made = !backup.failure.failed();
 }
 
@@ -476,23 +479,6 @@ Failure WriteFile(const QString& path, const QByteArray& bytes, BackupStep* back
     return written;
 }
 
-// KeepBackup that says whether it made the backup now.
-Failure KeepBackup(const QString& path, bool& made) {
-    made = false;
-    const QString backup = BackupName(path);
-    struct stat info {};
-    if (NameTaken(backup)) return {};
-    if (::stat(Encoded(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-    PosixFile source;
-    QByteArray old;
-    if (int why = source.Open(Encoded(path), O_RDONLY)) return SystemFailure(why, path);
-    if (Failure refused = NotPlain(info, path); refused.failed()) return refused;
-    if (int why = source.ReadAll(old)) return SystemFailure(why, path);
-    const Failure failure = CreateWhole(backup, old, info);
-    made = !failure.failed();
-    return failure;
-}
-
 }  // namespace
 
 QString BackupName(const QString& path) {
@@ -508,8 +494,11 @@ QString BackupNote(const QString& path, const Failure& backup) {
 }
 
 Failure KeepBackup(const QString& path) {
-    bool made = false;
-    return KeepBackup(path, made);
+    const QString backup = BackupName(path);
+    struct stat info {};
+    if (NameTaken(backup)) return {};
+    if (::stat(Encoded(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    return CopyWhole(path, backup);
 }
 
 WriteMode ChooseWriteMode(bool exists, quint64 links, uint owner, uint user) {
