@@ -9,6 +9,7 @@
 #include "JsonWriter.h"
 #include "ScenarioCheck.h"
 #include "StderrPrompt.h"
+#include "TextLines.h"
 #include "VX_Scenario.h"
 
 namespace ScenarioCommands {
@@ -204,9 +205,9 @@ void WriteProblem(JsonWriter& json, const QString& file, const ScenarioProblem& 
     json.EndObject();
 }
 
-bool StartsWithWord(const QByteArray& line, const char* word) {
+bool StartsWithWord(QByteArrayView line, const char* word) {
     const qsizetype n = qstrlen(word);
-    return line.size() >= n && qstrnicmp(line.constData(), n, word, n) == 0;
+    return line.size() >= n && qstrnicmp(line.data(), n, word, n) == 0;
 }
 
 }  // namespace
@@ -218,9 +219,12 @@ bool LooksLikeScenario(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // The head of the file decides: a version line comes first in both kinds.
-    const QByteArray head = file.read(64 * 1024);
+    // Its lines may end in CR LF, LF or CR, after a byte-order mark.
+    TextLines lines;
+    lines.SetText(file.read(64 * 1024));
     bool scenarioWords = false;
-    for (QByteArray line : head.split('\n')) {
+    QByteArrayView line;
+    while (lines.Next(line)) {
         line = line.trimmed();
         if (StartsWithWord(line, "VOD_VER")) return true;
         if (StartsWithWord(line, "VER")) return false;
