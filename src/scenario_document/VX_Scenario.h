@@ -92,7 +92,9 @@ public:
     // game. Throws ScenarioError; what was read before the error stays, the
     // map is not read and Saved stays false. Lines may end in CR LF, LF or CR
     // (the last one in nothing), and a UTF-8 byte-order mark at the start is
-    // skipped; line breaks inside plot texts are kept as CR LF. A file that
+    // skipped. In a file whose lines do not end in CR LF, the line breaks
+    // inside plot texts become CR LF; in one whose lines do, every byte of a
+    // text is kept. A file that
     // holds no scenario line at all (empty, binary, a map) is refused whole
     // (kNotAScenario).
     void ReadFile(const QString& FilePath, const QString& MapFolder,

@@ -162,8 +162,18 @@ int TextIndex(QByteArrayView keyword) {
     return -1;
 }
 
-// A text block's line breaks as the document keeps them, CR LF, whatever
-// ends the file's lines.
+// Whether the text's first line ends in CR LF, as the game's files do (a
+// text of one line counts as such).
+bool EndsLinesWithCrLf(const QByteArray& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') return false;
+        if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n';
+    }
+    return true;
+}
+
+// A text block's line breaks as the document keeps them, CR LF: for a file
+// whose lines end otherwise, the breaks inside its texts are its line ends.
 QByteArray WithCrLf(QByteArrayView block) {
     QByteArray out;
     out.reserve(block.size());
@@ -184,7 +194,8 @@ QByteArray WithCrLf(QByteArrayView block) {
 // One pass over a scenario file's text into the document.
 class VX_Scenario::Reader {
 public:
-    Reader(VX_Scenario& doc, const QByteArray& text) : mDoc(doc), mLines(text) {}
+    Reader(VX_Scenario& doc, const QByteArray& text)
+        : mDoc(doc), mLines(text), mTextBreaksAsRead(EndsLinesWithCrLf(text)) {}
 
     void Run() {
         ScenarioLines::Line line;
@@ -230,8 +241,11 @@ private:
                                                "closing \"}\".")
                                     .arg(TextKeyword(index)));
         }
+        // In the game's own CR LF files every byte of a text is kept, a lone
+        // CR or LF too.
+        const QByteArrayView bytes = QByteArrayView(text).sliced(start, close - start + 1);
         const QString block =
-            CodePage::ToUnicode(WithCrLf(QByteArrayView(text).sliced(start, close - start + 1)));
+            mTextBreaksAsRead ? CodePage::ToUnicode(bytes) : CodePage::ToUnicode(WithCrLf(bytes));
         mDoc.mTexts[static_cast<std::size_t>(index)] = StripBraces(block);
         mLines.ContinuePastOneAfter(close + 1);
     }
@@ -343,6 +357,7 @@ private:
 
     VX_Scenario& mDoc;
     ScenarioLines mLines;
+    bool mTextBreaksAsRead;
     // The line being read and how far its number has been counted.
     int mLine = 1;
     qsizetype mCounted = 0;

@@ -281,6 +281,9 @@ void TestScenarioFile::readFields_data() {
         << Lines({"COMMENTTEXT {one", "", "three}"}, "\n") << QStringList{"text one\r\n\r\nthree"};
     QTest::newRow("text across CR lines kept with CR LF")
         << Lines({"COMMENTTEXT {one", "two}"}, "\r") << QStringList{"text one\r\ntwo"};
+    // In a file of CR LF lines a text keeps every byte, lone ends too.
+    QTest::newRow("lone LF and CR inside a text of a CR LF file")
+        << Lines({"VOD_VER10", "COMMENTTEXT {a\nb\rc}"}) << QStringList{"text a\nb\rc"};
     QTest::newRow("scenario name one line")
         << Lines({"SCENARIONAME  { Big  City }"}) << QStringList{"name  Big  City "};
     QTest::newRow("player default name")
