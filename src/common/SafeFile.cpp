@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -153,7 +155,7 @@ Failure Resolve(const QString& path, QString& target) {
 // the old text kept while a file is written in place). A save holds a lock
 // on each of its temporary files for as long as it needs them, and a killed
 // save loses its locks with its process: the next save of the same file
-// removes the unlocked ones it finds (SweepTemporaries).
+// removes the unlocked ones it finds (FindTemporaries, RemoveIfStale).
 enum class Kind : char { NewText = 'n', WholeCopy = 'c' };
 
 const QString kTemporaryTag = QStringLiteral(".RU_Ridudo-");
@@ -194,19 +196,42 @@ void RemoveIfStale(const QByteArray& name) {
     if (file.StillNamed(name)) ::unlink(name.constData());
 }
 
-// Removes the temporary files of the kind that saves of these files (all in
-// one folder) left behind when they were killed; a live save's are kept.
-void SweepTemporaries(const QStringList& paths, Kind kind) {
-    if (paths.isEmpty()) return;
-    const QString folder = FolderOf(paths.first());
-    QStringList patterns;
-    for (const QString& path : paths) {
-        patterns << kTemporaryTag + NameKey(NameOf(path)) + QLatin1Char('-') +
-                        QLatin1Char(char(kind)) + QStringLiteral("-??????");
+// The temporary files that saves of some files of one folder made, by kind:
+// found in one pass over the folder, by their exact form.
+struct Temporaries {
+    QList<QByteArray> newTexts;
+    QList<QByteArray> wholeCopies;
+};
+
+Temporaries FindTemporaries(const QString& folder, const QStringList& names) {
+    Temporaries found;
+    QList<QByteArray> prefixes;
+    for (const QString& name : names) {
+        prefixes << Encoded(kTemporaryTag + NameKey(name) + QLatin1Char('-'));
     }
-    const QStringList names = QDir(folder).entryList(
-        patterns, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
-    for (const QString& name : names) RemoveIfStale(Encoded(folder + QLatin1Char('/') + name));
+    const QByteArray encodedFolder = Encoded(folder);
+    DIR* listing = ::opendir(encodedFolder.constData());
+    if (listing == nullptr) return found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        // PREFIX, the kind, "-" and the six characters mkstemp gives.
+        for (const QByteArray& prefix : prefixes) {
+            if (name.size() != prefix.size() + 8 || !name.startsWith(prefix)) continue;
+            const QByteArrayView random = name.last(6);
+            const bool formed = name[prefix.size() + 1] == '-' &&
+                                std::all_of(random.begin(), random.end(), [](char c) {
+                                    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                           (c >= 'a' && c <= 'z');
+                                });
+            const char kind = name[prefix.size()];
+            if (!formed) continue;
+            const QByteArray path = encodedFolder + '/' + name.toByteArray();
+            if (kind == char(Kind::NewText)) found.newTexts << path;
+            if (kind == char(Kind::WholeCopy)) found.wholeCopies << path;
+        }
+    }
+    ::closedir(listing);
+    return found;
 }
 
 // The mode a file made afresh gets: what the user's mask allows.
@@ -447,9 +472,10 @@ bool NameTaken(const QString& path) {
 Failure WriteFile(const QString& path, const QByteArray& bytes, BackupStep* backup) {
     QString target;
     if (Failure refused = Resolve(path, target); refused.failed()) return refused;
-    QStringList ownFiles{target};
-    if (backup && FolderOf(backup->name) == FolderOf(target)) ownFiles << backup->name;
-    SweepTemporaries(ownFiles, Kind::NewText);
+    QStringList ownFiles{NameOf(target)};
+    if (backup && FolderOf(backup->name) == FolderOf(target)) ownFiles << NameOf(backup->name);
+    const Temporaries left = FindTemporaries(FolderOf(target), ownFiles);
+    for (const QByteArray& name : left.newTexts) RemoveIfStale(name);
     Failure written;
     struct stat info {};
     if (::stat(Encoded(target).constData(), &info) != 0) {
@@ -475,7 +501,9 @@ Failure WriteFile(const QString& path, const QByteArray& bytes, BackupStep* back
         written = mode == WriteMode::InPlace ? WriteInPlace(target, bytes, backup)
                                              : WriteReplacing(target, bytes, &info, backup);
     }
-    if (!written.failed()) SweepTemporaries({target}, Kind::WholeCopy);
+    if (!written.failed()) {
+        for (const QByteArray& name : left.wholeCopies) RemoveIfStale(name);
+    }
     return written;
 }
 
