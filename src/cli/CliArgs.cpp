@@ -72,9 +72,15 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
     args.ours = parser.isSet(ours);
     args.theirs = parser.isSet(theirs);
     args.git = parser.isSet(git);
+    for (const QCommandLineOption* flag : {&json, &marked, &printSeed, &ours, &theirs, &git}) {
+        if (parser.isSet(*flag)) args.given << flag->names().constLast();
+    }
+    if (parser.isSet(output)) args.given << output.names().constLast();
     for (const ValueOption& option : kValueOptions) {
+        const QString name = QString::fromLatin1(option.name);
         // The last of a repeated option counts.
-        args.*option.target = parser.value(QString::fromLatin1(option.name));
+        args.*option.target = parser.value(name);
+        if (parser.isSet(name)) args.given << name;
     }
     QStringList words = parser.positionalArguments();
     if (!words.isEmpty()) args.command = words.takeFirst();

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The command line of ridudo-cli: a command, its operands and the options
-// that may stand anywhere after the program name.
+// that may stand anywhere after the program name. Which options a command
+// takes is the command's business (main.cpp).
 struct CliArgs {
     QString command;
     QStringList operands;
@@ -31,6 +32,9 @@ struct CliArgs {
     bool help = false;
     bool version = false;  // --version
     QString error;         // set when the arguments cannot be understood
+    // The options given, by their long names without "--" (help and version
+    // left out): a command refuses those it does not take.
+    QStringList given;
 
     static CliArgs Parse(const QStringList& arguments);
 };

@@ -4,6 +4,7 @@
 
 #include "ChangeMarks.h"
 #include "DiffInputs.h"
+#include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "MapDiff.h"
 #include "MapPicture.h"
@@ -15,9 +16,11 @@
 namespace DiffCommand {
 namespace {
 
-constexpr int kEqual = 0;
+// As diff(1) has it, which git's external diff expects; 2 follows the rule
+// of every command (ExitStatus.h).
+constexpr int kEqual = ExitStatus::kDone;
 constexpr int kDifferent = 1;
-constexpr int kTrouble = 2;
+constexpr int kTrouble = ExitStatus::kUnreadable;
 
 using Key = QLatin1StringView;
 
@@ -173,8 +176,8 @@ int DiffMaps(const CliArgs& args, const Versions& v, QTextStream& out, QTextStre
                                                : none;
     const BlockInfo& afterCatalogue = after ? after->Catalogue() : beforeCatalogue;
     const QList<MapChange> changes = MapDiff::Compare(
-        before ? MapContent::Of(*before) : MapContent(),
-        after ? MapContent::Of(*after) : MapContent(), beforeCatalogue, afterCatalogue);
+        before ? before->Snapshot() : MapSnapshot(),
+        after ? after->Snapshot() : MapSnapshot(), beforeCatalogue, afterCatalogue);
     if (!v.gitPath.isEmpty()) {
         WriteGitHeader(out, v);
         WriteLines(out, changes);
@@ -198,13 +201,13 @@ int DiffScenarios(const CliArgs& args, const Versions& v, QTextStream& out, QTex
     // The scenarios' maps play no part: their reader's messages would only
     // get in the way.
     SilentPrompt quiet;
-    ScenarioContent before;
-    ScenarioContent after;
+    ScenarioSnapshot before;
+    ScenarioSnapshot after;
     for (auto [path, content] : {std::pair(&v.before, &before), std::pair(&v.after, &after)}) {
         if (DiffInputs::IsEmptyVersion(*path)) continue;
         const auto doc = DiffInputs::ReadScenario(args, *path, quiet, err);
         if (!doc) return kTrouble;
-        *content = ScenarioContent::Of(*doc);
+        *content = ScenarioSnapshot::Of(*doc);
     }
     const QList<ScenarioChange> changes = ScenarioDiff::Compare(before, after);
     if (!v.gitPath.isEmpty()) {
@@ -223,7 +226,6 @@ int DiffScenarios(const CliArgs& args, const Versions& v, QTextStream& out, QTex
 }  // namespace
 
 int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!DiffInputs::OnlyOptions(args, {"json", "png", "scale", "git"}, err)) return kTrouble;
     const std::optional<Versions> versions = TakeVersions(args, err);
     if (!versions) return kTrouble;
     if (!args.scale.isEmpty() && args.png.isEmpty()) {

@@ -39,36 +39,4 @@ std::unique_ptr<VX_Scenario> ReadScenario(const CliArgs& args, const QString& pa
     return ScenarioCommands::Load(path, args.mapDir, args.dataDir, prompt, err);
 }
 
-bool OnlyOptions(const CliArgs& args, const QStringList& allowed, QTextStream& err) {
-    const std::pair<const char*, bool> given[] = {
-        {"map-dir", !args.mapDir.isEmpty()},
-        {"scale", !args.scale.isEmpty()},
-        {"mirror", !args.mirror.isEmpty()},
-        {"turn", !args.turn.isEmpty()},
-        {"symmetrize", !args.symmetrize.isEmpty()},
-        {"symmetry", !args.symmetry.isEmpty()},
-        {"radius", !args.radius.isEmpty()},
-        {"size", !args.size.isEmpty()},
-        {"height", !args.height.isEmpty()},
-        {"players", !args.players.isEmpty()},
-        {"seed", !args.seed.isEmpty()},
-        {"print-seed", args.printSeed},
-        {"json", args.json},
-        {"marked", args.marked},
-        {"png", !args.png.isEmpty()},
-        {"output", !args.output.isEmpty()},
-        {"ours", args.ours},
-        {"theirs", args.theirs},
-        {"git", args.git},
-    };
-    for (const auto& [name, set] : given) {
-        if (set && !allowed.contains(QLatin1String(name))) {
-            err << "ridudo-cli: " << args.command << " does not take --" << name
-                << "; see ridudo-cli --help\n";
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace DiffInputs

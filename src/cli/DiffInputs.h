@@ -36,9 +36,4 @@ std::unique_ptr<VX_Map> ReadMap(const CliArgs& args, const QString& path, Prompt
 std::unique_ptr<VX_Scenario> ReadScenario(const CliArgs& args, const QString& path, Prompt& prompt,
                                           QTextStream& err);
 
-// Refuses (false, with a message naming it) any option the command does not
-// use; allowed lists the options it does, without dashes. --data-dir is
-// always allowed.
-bool OnlyOptions(const CliArgs& args, const QStringList& allowed, QTextStream& err);
-
 }  // namespace DiffInputs

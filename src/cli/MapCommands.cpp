@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "AppInfo.h"
+#include "ExitStatus.h"
 #include "FairnessReport.h"
 #include "JsonWriter.h"
 #include "MapCheckPass.h"
@@ -23,9 +24,10 @@
 namespace MapCommands {
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using ExitStatus::kDone;
+using ExitStatus::kUnreadable;
+using ExitStatus::kWanting;
+using ExitStatus::kWrongArguments;
 
 QString DataDir(const CliArgs& args) {
     return args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir;
@@ -82,12 +84,6 @@ std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt
 
 namespace {
 
-// The worst status of the files so far: an unreadable file (2) outweighs
-// problems (1), which outweigh clean files (0).
-void Note(int& status, int fileStatus) {
-    status = std::max(status, fileStatus);
-}
-
 bool NeedOperands(const CliArgs& args, int count, QTextStream& err) {
     if (args.operands.size() == count) return true;
     err << "ridudo-cli: " << args.command << " takes " << count << (count == 1 ? " file" : " files")
@@ -133,19 +129,20 @@ void WriteProblem(JsonWriter& json, const QString& path, const MapProblem& p) {
 // check --json: one array of the problems of all the maps.
 int CheckJson(const CliArgs& args, QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
-    int status = kOk;
+    int status = kDone;
     JsonWriter json(out);
     json.BeginArray();
     for (const QString& path : args.operands) {
         if (ScenarioCommands::LooksLikeScenario(path)) {
-            Note(status,
-                 ScenarioCommands::Check(path, args.mapDir, args.dataDir, &json, false, out, err));
+            status = ExitStatus::Worst(
+                status,
+                ScenarioCommands::Check(path, args.mapDir, args.dataDir, &json, false, out, err));
             continue;
         }
         bool wholeFile = false;
         auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {
-            status = kUsage;
+            status = kUnreadable;
             continue;
         }
         bool clean = wholeFile;
@@ -153,7 +150,7 @@ int CheckJson(const CliArgs& args, QTextStream& out, QTextStream& err) {
             clean = false;
             WriteProblem(json, path, p);
         });
-        if (!clean && status == kOk) status = kFailed;
+        if (!clean) status = ExitStatus::Worst(status, kWanting);
     }
     json.EndArray();
     json.Finish();
@@ -181,22 +178,23 @@ void MarkProblems(QImage& picture, const VX_Map& map, int divisor) {
 int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (args.operands.isEmpty()) {
         err << "ridudo-cli: check needs at least one map or scenario; see ridudo-cli --help\n";
-        return kUsage;
+        return kWrongArguments;
     }
     if (args.json) return CheckJson(args, out, err);
     StderrPrompt prompt(err);
-    int status = kOk;
+    int status = kDone;
     const bool several = args.operands.size() > 1;
     for (const QString& path : args.operands) {
         if (ScenarioCommands::LooksLikeScenario(path)) {
-            Note(status, ScenarioCommands::Check(path, args.mapDir, args.dataDir, nullptr, several,
-                                                 out, err));
+            status =
+                ExitStatus::Worst(status, ScenarioCommands::Check(path, args.mapDir, args.dataDir,
+                                                                  nullptr, several, out, err));
             continue;
         }
         bool wholeFile = false;
         auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {
-            status = kUsage;
+            status = kUnreadable;
             continue;
         }
         if (several) out << "==> " << path << " <==\n";
@@ -205,13 +203,13 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
         out.flush();
         // A clean report of part of a map is no clean map.
         const bool clean = wholeFile && noErrors;
-        if (!clean && status == kOk) status = kFailed;
+        if (!clean) status = ExitStatus::Worst(status, kWanting);
     }
     return status;
 }
 
 int Render(const CliArgs& args, QTextStream&, QTextStream& err) {
-    if (!NeedOperands(args, 2, err)) return kUsage;
+    if (!NeedOperands(args, 2, err)) return kWrongArguments;
     int divisor = 1;
     const QString scale = args.scale.isEmpty() ? QStringLiteral("full") : args.scale;
     if (scale == QLatin1String("half")) {
@@ -220,47 +218,47 @@ int Render(const CliArgs& args, QTextStream&, QTextStream& err) {
         divisor = 4;
     } else if (scale != QLatin1String("full")) {
         err << "ridudo-cli: --scale takes full, half or quarter\n";
-        return kUsage;
+        return kWrongArguments;
     }
     const QString target = args.operands[1];
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png")) {
         err << "ridudo-cli: the picture must be a .bmp or a .png file\n";
-        return kUsage;
+        return kWrongArguments;
     }
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     QImage picture = MapPicture::Scaled(MapPicture::Full(*map), divisor);
     if (args.marked) MarkProblems(picture, *map, divisor);
     QString errorText;
     if (!MapPicture::Save(picture, target, errorText)) {
         err << "ridudo-cli: cannot write " << target << ": " << errorText << '\n';
-        return kFailed;
+        return kWanting;
     }
-    return kOk;
+    return kDone;
 }
 
 int Resave(const CliArgs& args, QTextStream&, QTextStream& err) {
-    if (!NeedOperands(args, 2, err)) return kUsage;
+    if (!NeedOperands(args, 2, err)) return kWrongArguments;
     StderrPrompt prompt(err);
     bool wholeFile = false;
     auto map = LoadMap(args, args.operands[0], prompt, err, &wholeFile);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     // Written out, the part that was read would pass for the whole map.
-    if (!wholeFile) return kFailed;
-    return map->SaveFile(args.operands[1]) ? kOk : kFailed;
+    if (!wholeFile) return kWanting;
+    return map->SaveFile(args.operands[1]) ? kDone : kWanting;
 }
 
 int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!NeedOperands(args, 1, err)) return kUsage;
+    if (!NeedOperands(args, 1, err)) return kWrongArguments;
     if (!args.json) {
         err << "ridudo-cli: info writes JSON only; add --json\n";
-        return kUsage;
+        return kWrongArguments;
     }
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     // Keys in the order QJsonObject keeps them (sorted), as earlier versions
     // wrote them.
     JsonWriter json(out);
@@ -296,7 +294,7 @@ int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
     json.Int(map->Y_Size());
     json.EndObject();
     json.Finish();
-    return kOk;
+    return kDone;
 }
 
 namespace {
@@ -383,23 +381,23 @@ void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
 }  // namespace
 
 int Transform(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!NeedOperands(args, 2, err)) return kUsage;
+    if (!NeedOperands(args, 2, err)) return kWrongArguments;
     const TransformChoice choice = ChooseTransform(args);
     if (!choice.error.isEmpty()) {
         err << "ridudo-cli: " << choice.error << "; see ridudo-cli --help\n";
-        return kUsage;
+        return kWrongArguments;
     }
     StderrPrompt prompt(err);
     bool wholeFile = false;
     auto map = LoadMap(args, args.operands[0], prompt, err, &wholeFile);
-    if (!map) return kUsage;
-    if (!wholeFile) return kFailed;
+    if (!map) return kUnreadable;
+    if (!wholeFile) return kWanting;
     const int before = map->NumStartPoints();
     const MapEditResult result =
         choice.symmetry ? map->Symmetrize(*choice.symmetry) : map->TransformMap(*choice.transform);
     if (result.refused()) {
         err << "ridudo-cli: " << result.reason << '\n';
-        return kFailed;
+        return kWanting;
     }
     if (choice.symmetry) {
         out << "Start points: " << map->NumStartPoints() << " (before: " << before << ")\n";
@@ -408,13 +406,13 @@ int Transform(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (!check.problems.isEmpty()) {
         err << "ridudo-cli: the result does not pass the map check; nothing written:\n"
             << PlainLines(check.report) << '\n';
-        return kFailed;
+        return kWanting;
     }
-    return map->SaveFile(args.operands[1]) ? kOk : kFailed;
+    return map->SaveFile(args.operands[1]) ? kDone : kWanting;
 }
 
 int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!NeedOperands(args, 1, err)) return kUsage;
+    if (!NeedOperands(args, 1, err)) return kWrongArguments;
     int radius = FairnessReport::kDefaultRadius;
     if (!args.radius.isEmpty()) {
         bool ok = false;
@@ -422,7 +420,7 @@ int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
         if (!ok || radius < 0 || radius > VX_Map::kMaxSide) {
             err << "ridudo-cli: --radius takes a number of cells from 0 to " << VX_Map::kMaxSide
                 << '\n';
-            return kUsage;
+            return kWrongArguments;
         }
     }
     std::optional<MapSymmetry> symmetry;
@@ -431,19 +429,19 @@ int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
         if (!symmetry) {
             err << "ridudo-cli: --symmetry takes " << MapSymmetry::Names().join(QLatin1String(", "))
                 << '\n';
-            return kUsage;
+            return kWrongArguments;
         }
     }
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     const FairnessReport report(*map, radius, symmetry);
     if (args.json) {
         WriteFairnessJson(report, out);
     } else {
         out << report.Text();
     }
-    return kOk;
+    return kDone;
 }
 
 }  // namespace MapCommands

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "DiffInputs.h"
+#include "ExitStatus.h"
 #include "MapMerge.h"
 #include "SafeFile.h"
 #include "ScenarioMerge.h"
@@ -13,9 +14,9 @@
 namespace MergeCommand {
 namespace {
 
-constexpr int kMerged = 0;
-constexpr int kRefused = 1;
-constexpr int kTrouble = 2;
+constexpr int kMerged = ExitStatus::kDone;
+constexpr int kRefused = ExitStatus::kWanting;
+constexpr int kTrouble = ExitStatus::kUnreadable;
 
 struct Paths {
     QString base;
@@ -30,7 +31,7 @@ int Write(const QString& path, const QByteArray& bytes, QTextStream& err) {
     const SafeFile::Failure failure = SafeFile::Write(path, bytes);
     if (failure.failed()) {
         err << "ridudo-cli: cannot write " << path << ": " << failure.reason << '\n';
-        return kTrouble;
+        return kRefused;
     }
     return kMerged;
 }
@@ -98,7 +99,7 @@ int MergeMaps(const CliArgs& args, const Paths& p, MapMerge::Settle settle, QTex
         err << "ridudo-cli: all three versions are empty; nothing to merge\n";
         return kTrouble;
     }
-    auto content = [&](int i) { return maps[i] ? MapContent::Of(*maps[i]) : MapContent(); };
+    auto content = [&](int i) { return maps[i] ? maps[i]->Snapshot() : MapSnapshot(); };
     const MapMerge::Result result =
         MapMerge::Merge(content(0), content(1), content(2), any->Catalogue(), settle);
     if (!Report(result.conflicts, settle != MapMerge::Settle::None, p, out, err)) return kRefused;
@@ -112,14 +113,14 @@ int MergeScenarios(const CliArgs& args, const Paths& p, MapMerge::Settle settle,
                    QTextStream& err) {
     SilentPrompt quiet;
     std::unique_ptr<VX_Scenario> docs[3];
-    ScenarioContent contents[3];
+    ScenarioSnapshot contents[3];
     const QString* paths[3] = {&p.base, &p.ours, &p.theirs};
     VX_Scenario* target = nullptr;
     for (int i = 0; i < 3; ++i) {
         if (DiffInputs::IsEmptyVersion(*paths[i])) continue;
         docs[i] = DiffInputs::ReadScenario(args, *paths[i], quiet, err);
         if (!docs[i]) return kTrouble;
-        contents[i] = ScenarioContent::Of(*docs[i]);
+        contents[i] = ScenarioSnapshot::Of(*docs[i]);
         // Ours is written over, or theirs where ours is empty.
         if (i > 0 && target == nullptr) target = docs[i].get();
     }
@@ -137,7 +138,6 @@ int MergeScenarios(const CliArgs& args, const Paths& p, MapMerge::Settle settle,
 }  // namespace
 
 int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!DiffInputs::OnlyOptions(args, {"output", "ours", "theirs"}, err)) return kTrouble;
     if (args.operands.size() != 3 || args.output.isEmpty()) {
         err << "ridudo-cli: usage: merge BASE OURS THEIRS -o OUT [--ours|--theirs]\n";
         return kTrouble;

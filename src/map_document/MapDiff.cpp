@@ -375,7 +375,7 @@ QList<MapChange> MapDiff::StartPointChanges(const std::vector<Start_Point>& befo
     return changes;
 }
 
-QList<MapChange> MapDiff::Compare(const MapContent& before, const MapContent& after,
+QList<MapChange> MapDiff::Compare(const MapSnapshot& before, const MapSnapshot& after,
                                   const BlockInfo& beforeCatalogue,
                                   const BlockInfo& afterCatalogue) {
     QList<MapChange> changes;
@@ -399,7 +399,7 @@ QList<MapChange> MapDiff::Compare(const MapContent& before, const MapContent& af
 }
 
 QList<MapChange> MapDiff::Compare(const VX_Map& before, const VX_Map& after) {
-    return Compare(MapContent::Of(before), MapContent::Of(after), before.Catalogue(),
+    return Compare(before.Snapshot(), after.Snapshot(), before.Catalogue(),
                    after.Catalogue());
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MapChange.h"
-#include "MapContent.h"
+#include "MapSnapshot.h"
 
 class BlockInfo;
 class VX_Map;
@@ -30,7 +30,7 @@ class MapDiff {
 public:
     static QList<MapChange> Compare(const VX_Map& before, const VX_Map& after);
     // The footprints of blocks come from each side's catalogue.
-    static QList<MapChange> Compare(const MapContent& before, const MapContent& after,
+    static QList<MapChange> Compare(const MapSnapshot& before, const MapSnapshot& after,
                                     const BlockInfo& beforeCatalogue,
                                     const BlockInfo& afterCatalogue);
 

@@ -38,7 +38,7 @@ struct SideChanges {
     std::vector<bool> conflicting;
 };
 
-SideChanges Changes(const MapContent& base, const MapContent& side, const BlockInfo& catalogue) {
+SideChanges Changes(const MapSnapshot& base, const MapSnapshot& side, const BlockInfo& catalogue) {
     SideChanges s;
     s.changes = MapDiff::BlockChanges(base.blocks, side.blocks, catalogue, catalogue);
     s.common.assign(size_t(s.changes.size()), false);
@@ -127,7 +127,7 @@ private:
 
 // The ours list with theirs's changes carried over, and with the
 // conflicting changes of the side that gives way undone or left out.
-std::vector<Block> MergedBlocks(const MapContent& ours, const SideChanges& oursChanges,
+std::vector<Block> MergedBlocks(const MapSnapshot& ours, const SideChanges& oursChanges,
                                 const SideChanges& theirsChanges, Settle settle) {
     BlockTally out;
     std::vector<Block> in;
@@ -159,7 +159,7 @@ std::vector<Block> MergedBlocks(const MapContent& ours, const SideChanges& oursC
 }
 
 // One start point as one side has it; none past the end of its list.
-std::optional<QPoint> StartAt(const MapContent& map, size_t i) {
+std::optional<QPoint> StartAt(const MapSnapshot& map, size_t i) {
     if (i >= map.startPoints.size()) return std::nullopt;
     return QPoint(map.startPoints[i].X, map.startPoints[i].Y);
 }
@@ -173,8 +173,8 @@ QString StartPointChange(const std::optional<QPoint>& before, const std::optiona
 
 // Start points merge by number: a number changed on one side takes that
 // side's cell; changed alike on both, it is taken once.
-std::vector<Start_Point> MergedStartPoints(const MapContent& base, const MapContent& ours,
-                                           const MapContent& theirs, Settle settle,
+std::vector<Start_Point> MergedStartPoints(const MapSnapshot& base, const MapSnapshot& ours,
+                                           const MapSnapshot& theirs, Settle settle,
                                            QList<Conflict>& conflicts) {
     const size_t n =
         std::max({base.startPoints.size(), ours.startPoints.size(), theirs.startPoints.size()});
@@ -203,11 +203,11 @@ std::vector<Start_Point> MergedStartPoints(const MapContent& base, const MapCont
 
 }  // namespace
 
-MapMerge::Result MapMerge::Merge(const MapContent& base, const MapContent& ours,
-                                 const MapContent& theirs, const BlockInfo& catalogue,
+MapMerge::Result MapMerge::Merge(const MapSnapshot& base, const MapSnapshot& ours,
+                                 const MapSnapshot& theirs, const BlockInfo& catalogue,
                                  Settle settle) {
     Result result;
-    MapContent& merged = result.merged;
+    MapSnapshot& merged = result.merged;
     const QSize b(base.xSize, base.ySize);
     const QSize o(ours.xSize, ours.ySize);
     const QSize t(theirs.xSize, theirs.ySize);
@@ -236,6 +236,6 @@ MapMerge::Result MapMerge::Merge(const MapContent& base, const MapContent& ours,
     merged.startPoints = MergedStartPoints(base, ours, theirs, settle, result.conflicts);
 
     result.mergedValid = result.conflicts.isEmpty() || settle != Settle::None;
-    if (!result.mergedValid) merged = MapContent();
+    if (!result.mergedValid) merged = MapSnapshot();
     return result;
 }

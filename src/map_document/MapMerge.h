@@ -35,12 +35,12 @@ public:
         QList<Conflict> conflicts;
         // The merged map: whole when there are no conflicts or they were
         // settled; otherwise empty.
-        MapContent merged;
+        MapSnapshot merged;
         bool HasMap() const { return mergedValid; }
         bool mergedValid = false;
     };
 
     // The footprints of blocks come from the catalogue.
-    static Result Merge(const MapContent& base, const MapContent& ours, const MapContent& theirs,
+    static Result Merge(const MapSnapshot& base, const MapSnapshot& ours, const MapSnapshot& theirs,
                         const BlockInfo& catalogue, Settle settle);
 };

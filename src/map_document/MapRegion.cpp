@@ -5,7 +5,6 @@
 
 #include "BlockTwins.h"
 #include "NumberText.h"
-#include "VX_Map.h"
 
 namespace {
 
@@ -36,15 +35,16 @@ bool SplitNumbers(const QString& line, int count, int16_t* values) {
 
 }  // namespace
 
-MapRegion MapRegion::Take(const VX_Map& map, const QRect& box) {
+MapRegion MapRegion::Take(const MapContents& map, const QRect& box) {
     MapRegion region(box.width(), box.height());
     if (box.isEmpty()) return region;
     const BlockInfo& catalogue = map.Catalogue();
     // Which cells of the box a region block covers: start points go with the
     // block they stand on. Only cells of the map (at most its largest valid
     // size) can hold start points that count, however large the box.
-    const QRect cells = box.intersected(QRect(0, 0, std::min<int>(map.X_Size(), VX_Map::kMaxSide),
-                                              std::min<int>(map.Y_Size(), VX_Map::kMaxSide)));
+    const QRect cells =
+        box.intersected(QRect(0, 0, std::min<int>(map.X_Size(), MapContents::kMaxSide),
+                              std::min<int>(map.Y_Size(), MapContents::kMaxSide)));
     std::vector<char> covered(
         static_cast<size_t>(std::max(cells.width(), 0)) * std::max(cells.height(), 0), 0);
     map.BlockList().ForEach([&](const Block& b) {

@@ -7,11 +7,11 @@
 
 #include "Block.h"
 #include "CellTransform.h"
+#include "MapContents.h"
 #include "Start_Point.h"
 
 class BlockInfo;
 class BlockTwins;
-class VX_Map;
 
 // A piece of a map cut out by a box of cells: the blocks lying wholly inside
 // the box and the start points standing on them, with cells counted from the
@@ -24,7 +24,7 @@ public:
 
     // The blocks lying wholly inside the box, in list order, and the start
     // points inside it that stand on one of them.
-    static MapRegion Take(const VX_Map& map, const QRect& box);
+    static MapRegion Take(const MapContents& map, const QRect& box);
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "NumberText.h"
 #include "ScreenTwips.h"
 
@@ -210,7 +209,19 @@ VX_Map::ResizeResult VX_Map::ChangeSize(int NewX_Size, int NewY_Size) {
     return ResizeResult::Resized;
 }
 
-void VX_Map::ReplaceContents(const MapContent& content) {
+MapSnapshot VX_Map::Snapshot() const {
+    MapSnapshot copy;
+    copy.xSize = mX_Size;
+    copy.ySize = mY_Size;
+    copy.version = mVersion;
+    copy.blocks.reserve(size_t(mBlocks.Count()));
+    mBlocks.ForEach([&](const Block& b) { copy.blocks.push_back(b); });
+    copy.startPoints.reserve(size_t(mStartPoints.Count()));
+    mStartPoints.ForEach([&](const Start_Point& s) { copy.startPoints.push_back(s); });
+    return copy;
+}
+
+void VX_Map::ReplaceContents(const MapSnapshot& content) {
     MapChangeScope scope(*this);
     mBlocks.Clear();
     mStartPoints.Clear();

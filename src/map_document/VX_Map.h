@@ -12,7 +12,8 @@
 #include "CoverageIndex.h"
 #include "FileStamp.h"
 #include "JournalGroups.h"
-#include "MapContent.h"
+#include "MapContents.h"
+#include "MapSnapshot.h"
 #include "MapEditResult.h"
 #include "MapProblem.h"
 #include "MapRegion.h"
@@ -56,6 +57,10 @@ public:
     const ::BlockInfo& Catalogue() const { return mCatalogue; }
     const ::Blocks& BlockList() const { return mBlocks; }
     const ::Start_Points& StartPointList() const { return mStartPoints; }
+    // The map's size, lists and catalogue, for the check and regions.
+    operator MapContents() const {
+        return MapContents(mX_Size, mY_Size, mBlocks, mStartPoints, mCatalogue);
+    }
     QString UndoJournal() const { return mUndoJournal; }
     QString RedoJournal() const { return mRedoJournal; }
     Prompt& UserPrompt() const { return *mPrompt; }
@@ -101,7 +106,8 @@ public:
             "Warning: the map file ended early; the map holds what was read up to there.");
     }
     // Writes the map; false when the save was refused or failed (the message
-    // has been shown).
+    // has been shown). A save that went through without its backup is true,
+    // after a note that says why no backup could be made.
     bool SaveFile(const QString& sFile = QString());
     ReadResult ReadFile(const QString& FilePath = QString());
     // The map file's text exactly as SaveFile writes it.
@@ -109,7 +115,9 @@ public:
     // Replaces size, version, blocks and start points at once, as a read
     // does, for a map put together elsewhere (a merge of two maps): both
     // journals are emptied and the map counts as changed.
-    void ReplaceContents(const MapContent& content);
+    void ReplaceContents(const MapSnapshot& content);
+    // A copy of size, version, blocks and start points, in list order.
+    MapSnapshot Snapshot() const;
     // The file as it was when this map last read or wrote it; a default
     // stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }
@@ -181,7 +189,7 @@ public:
 
     // The largest side the checks, the fill and the drawing work on; a file
     // may claim more, which the check reports.
-    static constexpr int kMaxSide = 200;
+    static constexpr int kMaxSide = MapContents::kMaxSide;
 
 signals:
     // Emitted once after every operation that changed the map.
@@ -235,4 +243,22 @@ private:
     CoverageIndex mIndex;
     int mChangeDepth = 0;
     bool mChangePending = false;
+};
+
+// Groups the changes of one map operation so that MapChanged is emitted once,
+// when the outermost operation ends.
+class MapChangeScope {
+public:
+    explicit MapChangeScope(VX_Map& map) : mMap(map) { ++mMap.mChangeDepth; }
+    ~MapChangeScope() {
+        if (--mMap.mChangeDepth == 0 && mMap.mChangePending) {
+            mMap.mChangePending = false;
+            emit mMap.MapChanged();
+        }
+    }
+    MapChangeScope(const MapChangeScope&) = delete;
+    MapChangeScope& operator=(const MapChangeScope&) = delete;
+
+private:
+    VX_Map& mMap;
 };

@@ -1,6 +1,5 @@
 // The undo and redo journals: fixed-width 10-character records, newest first.
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "NumberText.h"
 #include "VX_Map.h"
 

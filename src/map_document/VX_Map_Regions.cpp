@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "BlockTwins.h"
-#include "MapChangeScope.h"
 #include "VX_Map.h"
 
 namespace {

@@ -9,7 +9,7 @@ namespace {
 
 using Kind = ScenarioChange::Kind;
 
-const char* const kTextNames[ScenarioContent::kTextCount] = {
+const char* const kTextNames[ScenarioSnapshot::kTextCount] = {
     "story text", "objective text", "success text", "failure text", "tip text", "comments"};
 
 QString Quoted(const QString& text) {
@@ -32,7 +32,7 @@ ScenarioChange Change(Kind kind, const QString& element, const QString& text) {
     return c;
 }
 
-void CompareSettings(const ScenarioContent& a, const ScenarioContent& b,
+void CompareSettings(const ScenarioSnapshot& a, const ScenarioSnapshot& b,
                      QList<ScenarioChange>& out) {
     auto setting = [&](const char* name, const QString& was, const QString& is) {
         if (was == is) return;
@@ -125,7 +125,7 @@ void ComparePlayer(const cPlayer& a, const cPlayer& b, QList<ScenarioChange>& ou
     }
 }
 
-void ComparePlayers(const ScenarioContent& a, const ScenarioContent& b,
+void ComparePlayers(const ScenarioSnapshot& a, const ScenarioSnapshot& b,
                     QList<ScenarioChange>& out) {
     // By number; a number twice (a damaged file) counts its first player.
     std::map<int32_t, std::pair<const cPlayer*, const cPlayer*>> byPid;
@@ -226,7 +226,7 @@ ScenarioChange UnitChange(Kind kind, const cUnit* was, const cUnit* is) {
     return c;
 }
 
-void CompareUnits(const ScenarioContent& a, const ScenarioContent& b, QList<ScenarioChange>& out) {
+void CompareUnits(const ScenarioSnapshot& a, const ScenarioSnapshot& b, QList<ScenarioChange>& out) {
     const ScenarioDiff::Pairs pairs = ScenarioDiff::PairUnits(a.units, b.units);
     QList<ScenarioChange> changes;
     for (int i : pairs.removed)
@@ -244,12 +244,12 @@ void CompareUnits(const ScenarioContent& a, const ScenarioContent& b, QList<Scen
     out << changes;
 }
 
-void CompareConditions(const ScenarioContent& a, const ScenarioContent& b,
+void CompareConditions(const ScenarioSnapshot& a, const ScenarioSnapshot& b,
                        QList<ScenarioChange>& out) {
     const ScenarioDiff::Pairs pairs = ScenarioDiff::PairConditions(a.conditions, b.conditions);
     auto entry = [](const cCondition& c) {
         QString line = c.Entry();
-        if (line.isEmpty()) return ScenarioContent::ConditionKey(c);
+        if (line.isEmpty()) return ScenarioSnapshot::ConditionKey(c);
         line.chop(2);  // its CR LF
         return line;
     };
@@ -306,7 +306,7 @@ QString ScenarioChange::KindName(Kind kind) {
 }
 
 QString ScenarioDiff::TextName(int index) {
-    if (index < 0 || index >= ScenarioContent::kTextCount) return QString();
+    if (index < 0 || index >= ScenarioSnapshot::kTextCount) return QString();
     return QString::fromLatin1(kTextNames[index]);
 }
 
@@ -359,7 +359,7 @@ ScenarioDiff::Pairs ScenarioDiff::PairConditions(const std::vector<cCondition>& 
     std::vector<int> a = Indexes(before.size());
     std::vector<int> b = Indexes(after.size());
     auto whole = [](const std::vector<cCondition>& list) {
-        return [&list](int i) { return ScenarioContent::ConditionKey(list[size_t(i)]); };
+        return [&list](int i) { return ScenarioSnapshot::ConditionKey(list[size_t(i)]); };
     };
     auto whose = [](const std::vector<cCondition>& list) {
         return [&list](int i) {
@@ -375,11 +375,11 @@ ScenarioDiff::Pairs ScenarioDiff::PairConditions(const std::vector<cCondition>& 
     return pairs;
 }
 
-QList<ScenarioChange> ScenarioDiff::Compare(const ScenarioContent& before,
-                                            const ScenarioContent& after) {
+QList<ScenarioChange> ScenarioDiff::Compare(const ScenarioSnapshot& before,
+                                            const ScenarioSnapshot& after) {
     QList<ScenarioChange> changes;
     CompareSettings(before, after, changes);
-    for (int i = 0; i < ScenarioContent::kTextCount; ++i)
+    for (int i = 0; i < ScenarioSnapshot::kTextCount; ++i)
         CompareText(i, before.texts[size_t(i)], after.texts[size_t(i)], changes);
     ComparePlayers(before, after, changes);
     CompareUnits(before, after, changes);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ScenarioContent.h"
+#include "ScenarioSnapshot.h"
 
 // One difference between two versions of a scenario.
 struct ScenarioChange {
@@ -52,8 +52,8 @@ struct ScenarioChange {
 // (removed, added, changed, each in list order).
 class ScenarioDiff {
 public:
-    static QList<ScenarioChange> Compare(const ScenarioContent& before,
-                                         const ScenarioContent& after);
+    static QList<ScenarioChange> Compare(const ScenarioSnapshot& before,
+                                         const ScenarioSnapshot& after);
 
     // How two lists pair up, by index into each list.
     struct Pairs {

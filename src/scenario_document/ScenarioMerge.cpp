@@ -53,8 +53,8 @@ T MergeSetting(const T& b, const T& o, const T& t, const char* name,
         QString::fromLatin1(name), QRect(), settle, conflicts);
 }
 
-void MergeSettings(const ScenarioContent& b, const ScenarioContent& o, const ScenarioContent& t,
-                   Settle settle, ScenarioContent& m, QList<Conflict>& conflicts) {
+void MergeSettings(const ScenarioSnapshot& b, const ScenarioSnapshot& o, const ScenarioSnapshot& t,
+                   Settle settle, ScenarioSnapshot& m, QList<Conflict>& conflicts) {
     const std::function<QString(const QString&)> quoted = Quoted;
     const std::function<QString(const QString&)> plain = [](const QString& s) { return s; };
     m.scenarioName = MergeSetting(b.scenarioName, o.scenarioName, t.scenarioName, "name", quoted,
@@ -67,7 +67,7 @@ void MergeSettings(const ScenarioContent& b, const ScenarioContent& o, const Sce
         b.randomStart, o.randomStart, t.randomStart, "random start",
         [](const bool& v) { return v ? QStringLiteral("on") : QStringLiteral("off"); }, settle,
         conflicts);
-    for (int i = 0; i < ScenarioContent::kTextCount; ++i) {
+    for (int i = 0; i < ScenarioSnapshot::kTextCount; ++i) {
         const size_t k = size_t(i);
         // A text is merged whole: its lines say too little on their own.
         m.texts[k] = MergeSetting<QString>(
@@ -76,7 +76,7 @@ void MergeSettings(const ScenarioContent& b, const ScenarioContent& o, const Sce
     }
 }
 
-std::optional<cPlayer> PlayerOf(const ScenarioContent& s, int32_t pid) {
+std::optional<cPlayer> PlayerOf(const ScenarioSnapshot& s, int32_t pid) {
     for (const cPlayer& p : s.players)
         if (p.PID == pid) return p;
     return std::nullopt;
@@ -91,8 +91,8 @@ QString PlayerText(const cPlayer& p) {
 }
 
 // Players by number, in ours's order, then those only theirs has.
-void MergePlayers(const ScenarioContent& b, const ScenarioContent& o, const ScenarioContent& t,
-                  Settle settle, ScenarioContent& m, QList<Conflict>& conflicts) {
+void MergePlayers(const ScenarioSnapshot& b, const ScenarioSnapshot& o, const ScenarioSnapshot& t,
+                  Settle settle, ScenarioSnapshot& m, QList<Conflict>& conflicts) {
     std::vector<int32_t> pids;
     for (const auto* side : {&o, &t, &b})
         for (const cPlayer& p : side->players)
@@ -100,7 +100,7 @@ void MergePlayers(const ScenarioContent& b, const ScenarioContent& o, const Scen
     const std::function<QString(const cPlayer&)> text = PlayerText;
     for (int32_t pid : pids) {
         const std::optional<cPlayer> merged = Merge3<cPlayer>(
-            PlayerOf(b, pid), PlayerOf(o, pid), PlayerOf(t, pid), ScenarioContent::SamePlayer,
+            PlayerOf(b, pid), PlayerOf(o, pid), PlayerOf(t, pid), ScenarioSnapshot::SamePlayer,
             [&](const std::optional<cPlayer>& x, const std::optional<cPlayer>& y) {
                 return DescribeValue<cPlayer>(x, y, text);
             },
@@ -207,12 +207,12 @@ QString UnitChangeText(const Lists<cUnit>& lists, const RecordChange& c, bool mi
     return QStringLiteral("changed it to %1").arg(ScenarioDiff::UnitText(*is));
 }
 
-void MergeUnits(const ScenarioContent& b, const ScenarioContent& o, const ScenarioContent& t,
-                Settle settle, ScenarioContent& m, QList<Conflict>& conflicts) {
+void MergeUnits(const ScenarioSnapshot& b, const ScenarioSnapshot& o, const ScenarioSnapshot& t,
+                Settle settle, ScenarioSnapshot& m, QList<Conflict>& conflicts) {
     const Lists<cUnit> lists{b.units, o.units, t.units};
     SideChanges oc = FromPairs(ScenarioDiff::PairUnits(b.units, o.units));
     SideChanges tc = FromPairs(ScenarioDiff::PairUnits(b.units, t.units));
-    MarkCommon(lists, oc, tc, ScenarioContent::SameUnit);
+    MarkCommon(lists, oc, tc, ScenarioSnapshot::SameUnit);
     // Two changes meet where a unit stood or stands: one unit a cell.
     auto cells = [&](const RecordChange& c, bool mine) {
         QList<QPoint> at;
@@ -237,7 +237,7 @@ void MergeUnits(const ScenarioContent& b, const ScenarioContent& o, const Scenar
                                            UnitChangeText(lists, tc.changes[j], false))};
         }
     }
-    m.units = Merged(lists, oc, tc, settle, ScenarioContent::SameUnit);
+    m.units = Merged(lists, oc, tc, settle, ScenarioSnapshot::SameUnit);
 }
 
 QString ConditionText(const cCondition* c) {
@@ -247,12 +247,12 @@ QString ConditionText(const cCondition* c) {
     return QStringLiteral("changed it to %1").arg(line);
 }
 
-void MergeConditions(const ScenarioContent& b, const ScenarioContent& o, const ScenarioContent& t,
-                     Settle settle, ScenarioContent& m, QList<Conflict>& conflicts) {
+void MergeConditions(const ScenarioSnapshot& b, const ScenarioSnapshot& o, const ScenarioSnapshot& t,
+                     Settle settle, ScenarioSnapshot& m, QList<Conflict>& conflicts) {
     const Lists<cCondition> lists{b.conditions, o.conditions, t.conditions};
     SideChanges oc = FromPairs(ScenarioDiff::PairConditions(b.conditions, o.conditions));
     SideChanges tc = FromPairs(ScenarioDiff::PairConditions(b.conditions, t.conditions));
-    MarkCommon(lists, oc, tc, ScenarioContent::SameCondition);
+    MarkCommon(lists, oc, tc, ScenarioSnapshot::SameCondition);
     for (size_t i = 0; i < oc.changes.size(); ++i) {
         for (size_t j = 0; j < tc.changes.size(); ++j) {
             const int base = oc.changes[i].before;
@@ -265,19 +265,19 @@ void MergeConditions(const ScenarioContent& b, const ScenarioContent& o, const S
                                            ConditionText(lists.After(tc.changes[j], false)))};
         }
     }
-    m.conditions = Merged(lists, oc, tc, settle, ScenarioContent::SameCondition);
+    m.conditions = Merged(lists, oc, tc, settle, ScenarioSnapshot::SameCondition);
 }
 
 }  // namespace
 
-ScenarioMerge::Result ScenarioMerge::Merge(const ScenarioContent& base, const ScenarioContent& ours,
-                                           const ScenarioContent& theirs, Settle settle) {
+ScenarioMerge::Result ScenarioMerge::Merge(const ScenarioSnapshot& base, const ScenarioSnapshot& ours,
+                                           const ScenarioSnapshot& theirs, Settle settle) {
     Result result;
     MergeSettings(base, ours, theirs, settle, result.merged, result.conflicts);
     MergePlayers(base, ours, theirs, settle, result.merged, result.conflicts);
     MergeUnits(base, ours, theirs, settle, result.merged, result.conflicts);
     MergeConditions(base, ours, theirs, settle, result.merged, result.conflicts);
     result.mergedValid = result.conflicts.isEmpty() || settle != Settle::None;
-    if (!result.mergedValid) result.merged = ScenarioContent();
+    if (!result.mergedValid) result.merged = ScenarioSnapshot();
     return result;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "MapMerge.h"
-#include "ScenarioContent.h"
+#include "ScenarioSnapshot.h"
 
 // Three-way merge of two scenarios edited from one base, where it is clear:
 // each setting and each plot text whole, players by number, units and
@@ -28,10 +28,10 @@ public:
     struct Result {
         QList<Conflict> conflicts;
         // Whole when there are no conflicts or they were settled.
-        ScenarioContent merged;
+        ScenarioSnapshot merged;
         bool mergedValid = false;
     };
 
-    static Result Merge(const ScenarioContent& base, const ScenarioContent& ours,
-                        const ScenarioContent& theirs, Settle settle);
+    static Result Merge(const ScenarioSnapshot& base, const ScenarioSnapshot& ours,
+                        const ScenarioSnapshot& theirs, Settle settle);
 };

@@ -1,4 +1,5 @@
-// Scenario windows in the real frame: files that are not scenarios, maps
+// Scenario windows in the real frame: files with any line ends loaded and
+// saved through the File menu, files that are not scenarios, maps
 // found in another letter case or beside the scenario, a missing map mended,
 // the unit read-out after a map change, braces in plot texts, the dialogs'
 // place, and the questions at Exit.
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -100,6 +102,8 @@ class ScenarioWindowsInFrameTest : public QObject {
 private slots:
     // Recovery copies of these windows stay out of the user's folders.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void lineEndsLoadAndSave_data();
+    void lineEndsLoadAndSave();
     void notAScenarioOpensNoWindow_data();
     void notAScenarioOpensNoWindow();
     void mapLookup_data();
@@ -111,6 +115,63 @@ private slots:
     void dialogsOpenOnTheirWindow();
     void exitQuestionsBringTheirWindowToTheFront();
 };
+
+// ---- Line ends ------------------------------------------------------------------
+
+// A scenario with two units and a story of two lines, its lines ended by CR LF.
+QByteArray EndsScenario() {
+    return ScenarioText("Four.map") +
+           "UNIT 3 1 9 9 0 1 Vinnie\r\n\r\nSTORYTEXT {Two gangs\r\nand a harbor.}\r\n\r\n";
+}
+
+void ScenarioWindowsInFrameTest::lineEndsLoadAndSave_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray crLf = EndsScenario();
+    QTest::newRow("CR LF") << crLf;
+    QTest::newRow("LF") << QByteArray(crLf).replace("\r\n", "\n");
+    QTest::newRow("CR") << QByteArray(crLf).replace("\r\n", "\r");
+    QTest::newRow("LF-ended UNIT lines among CR LF")
+        << QByteArray(crLf).replace("Sal\r\n", "Sal\n").replace("Vinnie\r\n", "Vinnie\n");
+    QTest::newRow("no end after the last line")
+        << QByteArray(crLf).replace("PLAYER 3 2 1 Vito\r\n", "") + "PLAYER 3 2 1 Vito";
+    QTest::newRow("byte-order mark")
+        << "\xEF\xBB\xBFSCENARIONAME {Four Corners}\r\n" +
+               QByteArray(crLf).replace("SCENARIONAME {Four Corners}\r\n", "");
+}
+
+// File > Load > Scenario shows the whole scenario whatever ends its lines,
+// and File > Save writes it back with CR LF, nothing lost.
+void ScenarioWindowsInFrameTest::lineEndsLoadAndSave() {
+    QFETCH(QByteArray, text);
+    Frame frame;
+    const QString path = frame.Scenario(QStringLiteral("Ends.sce"), text);
+    frame.f.prompt.ScriptFile(path);
+    QMenu* load = frame.f.frame->FileMenu()->actions().at(0)->menu();
+    QVERIFY(load != nullptr);
+    QCOMPARE(load->actions().at(1)->text(), QStringLiteral("&Scenario"));
+    load->actions().at(1)->trigger();
+    auto* w = dynamic_cast<frmScenarios*>(frame.f.frame->ActiveChild());
+    QVERIFY(w != nullptr);
+    QCOMPARE(frame.Base().Texts(), QStringList());
+    QCOMPARE(Entries(w->PlayersPage()->lstPlayers()),
+             (QStringList{"1   User", "2   Rocco", "3   Vito"}));
+    QCOMPARE(w->Scenario().Units.Count(), 2);
+    QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("Four Corners"));
+    QCOMPARE(w->Scenario().MapText(0), QStringLiteral("Two gangs\r\nand a harbor."));
+    // Saved as the writer writes the same scenario read from CR LF lines.
+    SilentPrompt quiet;
+    VX_Scenario expected(TestCatalogue::Standard(), quiet);
+    expected.ReadText(EndsScenario(), frame.maps.path());
+    w->Scenario().SetSaved(false);
+    QVERIFY(frame.f.frame->SaveAction()->isEnabled());
+    frame.f.frame->SaveAction()->trigger();
+    QVERIFY(w->Scenario().Saved());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected.FileText());
+    QCOMPARE(frame.Base().Texts(), QStringList());
+    QCOMPARE(frame.f.prompt.Unexpected(), 0);
+}
 
 // ---- Files that are not scenarios ---------------------------------------------
 

@@ -1,11 +1,11 @@
-#include "ScenarioContent.h"
+#include "ScenarioSnapshot.h"
 
 #include <memory>
 
 #include "VX_Scenario.h"
 
-ScenarioContent ScenarioContent::Of(const VX_Scenario& scenario) {
-    ScenarioContent content;
+ScenarioSnapshot ScenarioSnapshot::Of(const VX_Scenario& scenario) {
+    ScenarioSnapshot content;
     content.scenarioName = scenario.ScenarioName;
     content.mapName = scenario.MapName;
     content.startFunds = scenario.StartFunds();
@@ -17,7 +17,7 @@ ScenarioContent ScenarioContent::Of(const VX_Scenario& scenario) {
     return content;
 }
 
-void ScenarioContent::ApplyTo(VX_Scenario& scenario) const {
+void ScenarioSnapshot::ApplyTo(VX_Scenario& scenario) const {
     scenario.ScenarioName = scenarioName;
     scenario.MapName = mapName;
     scenario.RandomStart = randomStart;
@@ -35,7 +35,7 @@ void ScenarioContent::ApplyTo(VX_Scenario& scenario) const {
     scenario.SetSaved(false);
 }
 
-bool ScenarioContent::SamePlayer(const cPlayer& a, const cPlayer& b) {
+bool ScenarioSnapshot::SamePlayer(const cPlayer& a, const cPlayer& b) {
     if (a.PID != b.PID || a.PlayerName != b.PlayerName || a.PlayerType != b.PlayerType ||
         a.HQ != b.HQ || a.Ally != b.Ally)
         return false;
@@ -44,16 +44,16 @@ bool ScenarioContent::SamePlayer(const cPlayer& a, const cPlayer& b) {
     return true;
 }
 
-bool ScenarioContent::SameUnit(const cUnit& a, const cUnit& b) {
+bool ScenarioSnapshot::SameUnit(const cUnit& a, const cUnit& b) {
     return a.UnitType == b.UnitType && a.Owner == b.Owner && a.X == b.X && a.Y == b.Y &&
            a.Salary == b.Salary && a.Stationary == b.Stationary && a.UnitName == b.UnitName;
 }
 
-bool ScenarioContent::SameCondition(const cCondition& a, const cCondition& b) {
+bool ScenarioSnapshot::SameCondition(const cCondition& a, const cCondition& b) {
     return ConditionKey(a) == ConditionKey(b);
 }
 
-QString ScenarioContent::ConditionKey(const cCondition& c) {
+QString ScenarioSnapshot::ConditionKey(const cCondition& c) {
     QString key = QStringLiteral("%1 %2").arg(c.VictoryType).arg(c.PID);
     for (int i = 0; i < cCondition::kParmCount; ++i) {
         const std::optional<double> value = c.Parms(i);

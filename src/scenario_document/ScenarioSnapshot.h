@@ -14,7 +14,7 @@ class VX_Scenario;
 // What two versions of a scenario are compared and merged by: the settings,
 // the plot texts, and copies of the players, units and conditions in list
 // order. The map the scenario names is compared by its name only.
-struct ScenarioContent {
+struct ScenarioSnapshot {
     static constexpr int kTextCount = 6;
 
     QString scenarioName;
@@ -26,7 +26,7 @@ struct ScenarioContent {
     std::vector<cUnit> units;
     std::vector<cCondition> conditions;
 
-    static ScenarioContent Of(const VX_Scenario& scenario);
+    static ScenarioSnapshot Of(const VX_Scenario& scenario);
     // Puts this content into the document in place of its own: settings,
     // texts, players, units (each on its own cell) and conditions (numbered
     // afresh). The document's map is left as it is.
