@@ -18,6 +18,7 @@ class MapPopupMenu;
 class MapView;
 class ProblemPanel;
 class RegionCommands;
+class SymmetryCommands;
 class QAction;
 class QLineEdit;
 class QMimeData;
@@ -82,6 +83,7 @@ public:
     ProblemPanel* ProblemList() const { return mProblemPanel; }
     // Selection mode, regions, symmetry and the fairness page.
     RegionCommands* Regions() const { return mRegions; }
+    SymmetryCommands* Symmetry() const { return mSymmetry; }
 
     // Mouse editing on plain values (pixels on the map picture).
     void PointerAt(QPoint pos);
@@ -156,6 +158,7 @@ private:
     ProblemPanel* mProblemPanel;
     MapViewExtras* mExtras;
     RegionCommands* mRegions;
+    SymmetryCommands* mSymmetry;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
 };

@@ -40,6 +40,8 @@ private slots:
     void sharedNumber();
     void mapMissingSaysWhereAndWhy();
     void report();
+    void targetsFarOffTheMap_data();
+    void targetsFarOffTheMap();
 
 private:
     // Reads a fixture with the maps of a folder that holds the shipped
