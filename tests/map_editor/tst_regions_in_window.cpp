@@ -442,15 +442,15 @@ void RegionsInWindowTest::symmetrizeAsksWithTheStartPointCountFirst() {
     f->prompt.Base().Reset();
     w->UndoEdit();
     map.DeleteBlock(12, 0);
-    map.DeleteBlock(12, 4);
-    map.AddBlock(13, 0, 20);
+    map.AddBlock(13, 0, 34);
     const QSet<QString> before = BlockSet(map);
     mirrorX->trigger();
     QCOMPARE(f->prompt.Base().Calls().size(), 1);
     QCOMPARE(f->prompt.Base().Calls().first().kind, ScriptedPrompt::Kind::Message);
-    QVERIFY(f->prompt.Base().Calls().first().text.startsWith(
-        QStringLiteral("Cannot symmetrize (mirror the left half across the vertical axis): the "
-                       "block @13,0 crosses the middle")));
+    QVERIFY2(f->prompt.Base().Calls().first().text.startsWith(
+                 QStringLiteral("Cannot symmetrize (mirror the left half across the vertical "
+                                "axis): the block @13,0 crosses the middle")),
+             qPrintable(f->prompt.Base().Calls().first().text));
     QCOMPARE(BlockSet(map), before);
     // Holes are no reason: turned by 90 degrees, the half-built map is asked about.
     f->prompt.Base().Reset();
