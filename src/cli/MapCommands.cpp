@@ -347,8 +347,13 @@ void Tenths(JsonWriter& json, int value) {
     }
 }
 
-void DistrictCells(JsonWriter& json, const std::array<int, 3>& cells) {
+// The keys a start point's row and the spreads share, in their sorted places.
+void Distances(JsonWriter& json, int centreTenths, const std::array<int, 3>& cells,
+               int nearestTenths) {
+    json.Key(QLatin1StringView("centreDistance"));
+    Tenths(json, centreTenths);
     // By class number: slums (S) 1, middle class (M) 2, center (C) 3.
+    json.Key(QLatin1StringView("districtCells"));
     json.BeginObject();
     json.Key(QLatin1StringView("C"));
     json.Int(cells[2]);
@@ -357,6 +362,8 @@ void DistrictCells(JsonWriter& json, const std::array<int, 3>& cells) {
     json.Key(QLatin1StringView("S"));
     json.Int(cells[0]);
     json.EndObject();
+    json.Key(QLatin1StringView("nearestDistance"));
+    Tenths(json, nearestTenths);
 }
 
 void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
@@ -373,12 +380,7 @@ void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
     const FairnessReport::Spread& spreads = report.Spreads();
     json.Key(QLatin1StringView("spread"));
     json.BeginObject();
-    json.Key(QLatin1StringView("centreDistance"));
-    Tenths(json, spreads.centreTenths);
-    json.Key(QLatin1StringView("districtCells"));
-    DistrictCells(json, spreads.districtCells);
-    json.Key(QLatin1StringView("nearestDistance"));
-    Tenths(json, spreads.nearestTenths);
+    Distances(json, spreads.centreTenths, spreads.districtCells, spreads.nearestTenths);
     json.Key(QLatin1StringView("sites"));
     json.Int(spreads.sites);
     json.EndObject();
@@ -386,12 +388,7 @@ void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
     json.BeginArray();
     for (const FairnessReport::Row& r : report.Rows()) {
         json.BeginObject();
-        json.Key(QLatin1StringView("centreDistance"));
-        Tenths(json, r.centreTenths);
-        json.Key(QLatin1StringView("districtCells"));
-        DistrictCells(json, r.districtCells);
-        json.Key(QLatin1StringView("nearestDistance"));
-        Tenths(json, r.nearestTenths);
+        Distances(json, r.centreTenths, r.districtCells, r.nearestTenths);
         json.Key(QLatin1StringView("number"));
         json.Int(r.number);
         json.Key(QLatin1StringView("sites"));
