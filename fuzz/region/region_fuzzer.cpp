@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "FuzzSetup.h"
 #include "VX_Map.h"
 
 namespace {
@@ -89,12 +90,9 @@ void CheckPastedStartPoints(const VX_Map& map, int before) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     gContext = new Context;
-    gContext->app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    gContext->app = MakeFuzzApplication<QGuiApplication>(argv);
     gContext->dir = std::make_unique<QTemporaryDir>();
     gContext->catalogue = BlockInfo::Load(QStringLiteral(RIDUDO_DATA_DIR));
     QFile shipped(QStringLiteral(RIDUDO_MAPS_DIR "/NewEqualFour.map"));
