@@ -378,9 +378,7 @@ void RegisterAll() {
             ->UseRealTime();
     }
     for (int lines : {500000, 2000000}) {
-        benchmark::RegisterBenchmark("PasteText_Lines", PasteText_Lines)
-            ->Arg(lines)
-            ->UseRealTime();
+        benchmark::RegisterBenchmark("PasteText_Lines", PasteText_Lines)->Arg(lines)->UseRealTime();
     }
 }
 

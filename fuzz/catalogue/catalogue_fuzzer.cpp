@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "FuzzSetup.h"
 #include "BlockInfo.h"
+#include "FuzzSetup.h"
 
 namespace {
 

@@ -49,8 +49,7 @@ int Blocks::PositionAt(int x, int y) const {
 }
 
 int Blocks::PositionOf(const Block& block) const {
-    const int slot = mList.FirstMatching(block.X, block.Y, [&](const Block& b) {
-        return b.Block_Type == block.Block_Type;
-    });
+    const int slot = mList.FirstMatching(
+        block.X, block.Y, [&](const Block& b) { return b.Block_Type == block.Block_Type; });
     return slot < 0 ? 0 : mList.PositionOf(slot);
 }

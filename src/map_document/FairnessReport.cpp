@@ -47,7 +47,8 @@ public:
             const QRect part =
                 QRect(b.X, b.Y, catalogue.X_Size(b.Block_Type), catalogue.Y_Size(b.Block_Type))
                     .intersected(cells);
-            const int8_t c = static_cast<int8_t>(std::clamp<int>(catalogue.Class(b.Block_Type), 0, 100));
+            const int8_t c =
+                static_cast<int8_t>(std::clamp<int>(catalogue.Class(b.Block_Type), 0, 100));
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 for (int x = part.left(); x <= part.right(); ++x) {
                     int8_t& cell = cls[static_cast<size_t>(y) * mWidth + x];

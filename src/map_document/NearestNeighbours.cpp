@@ -16,8 +16,7 @@ int Coordinate(const NearestNeighbours::Cell& c, int axis) {
 
 }  // namespace
 
-NearestNeighbours::NearestNeighbours(const std::vector<Cell>& cells)
-    : mNearest(cells.size(), -1) {
+NearestNeighbours::NearestNeighbours(const std::vector<Cell>& cells) : mNearest(cells.size(), -1) {
     // Equal cells next to each other: those given more than once are done.
     std::vector<size_t> order(cells.size());
     std::iota(order.begin(), order.end(), size_t(0));
@@ -49,12 +48,11 @@ NearestNeighbours::NearestNeighbours(const std::vector<Cell>& cells)
 void NearestNeighbours::Build(size_t lo, size_t hi, int axis) {
     if (hi - lo < 2) return;
     const size_t mid = lo + (hi - lo) / 2;
-    std::nth_element(mTree.begin() + static_cast<std::ptrdiff_t>(lo),
-                     mTree.begin() + static_cast<std::ptrdiff_t>(mid),
-                     mTree.begin() + static_cast<std::ptrdiff_t>(hi),
-                     [axis](const Cell& a, const Cell& b) {
-                         return Coordinate(a, axis) < Coordinate(b, axis);
-                     });
+    std::nth_element(
+        mTree.begin() + static_cast<std::ptrdiff_t>(lo),
+        mTree.begin() + static_cast<std::ptrdiff_t>(mid),
+        mTree.begin() + static_cast<std::ptrdiff_t>(hi),
+        [axis](const Cell& a, const Cell& b) { return Coordinate(a, axis) < Coordinate(b, axis); });
     Build(lo, mid, 1 - axis);
     Build(mid + 1, hi, 1 - axis);
 }
@@ -66,8 +64,8 @@ void NearestNeighbours::Search(size_t lo, size_t hi, int axis, Cell from, long l
     if (here.x != from.x || here.y != from.y) {
         best = std::min(best, Square(here.x - from.x) + Square(here.y - from.y));
     }
-    const long long across = static_cast<long long>(Coordinate(from, axis)) -
-                             Coordinate(here, axis);
+    const long long across =
+        static_cast<long long>(Coordinate(from, axis)) - Coordinate(here, axis);
     // The side of the split the cell lies on first; the other only when the
     // split line is nearer than the best found.
     if (across < 0) {

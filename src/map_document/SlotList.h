@@ -13,12 +13,13 @@
 // a command on many blocks) rebuilds the list in one pass.
 //
 // Each cell chains its items in list order, both ways, so "the first item at
-// this cell" is one array read and taking any item out of its chain is a few. The chains are built on the first lookup by cell and kept up
-// to date from then on, so a list filled in one go (reading a file) costs an
-// append per item and nothing more until it is searched. While nothing has
-// been removed a slot is its position; after the first removal a Fenwick tree
-// over the live flags turns positions into slots and back in O(log n), so
-// removing thousands of blocks stays n log n.
+// this cell" is one array read and taking any item out of its chain is a few.
+// The chains are built on the first lookup by cell and kept up to date from
+// then on, so a list filled in one go (reading a file) costs an append per
+// item and nothing more until it is searched. While nothing has been removed
+// a slot is its position; after the first removal a Fenwick tree over the
+// live flags turns positions into slots and back in O(log n), so removing
+// thousands of blocks stays n log n.
 template <class T>
 class SlotList {
 public:

@@ -33,8 +33,7 @@ SymmetryPlan SymmetryPlanner::Plan() {
 SymmetryPlan SymmetryPlanner::Refused(const QString& why) {
     SymmetryPlan refused;
     refused.startPointsBefore = mPlan.startPointsBefore;
-    refused.reason =
-        QStringLiteral("Cannot symmetrize (%1): %2").arg(mSymmetry.Description(), why);
+    refused.reason = QStringLiteral("Cannot symmetrize (%1): %2").arg(mSymmetry.Description(), why);
     return refused;
 }
 
@@ -112,13 +111,15 @@ QString SymmetryPlanner::OverlapProblem() const {
                 const Block& a = *mOrigin[static_cast<size_t>(cell)];
                 const Block& b = *mOrigin[i];
                 if (&a == &b) {
-                    return QStringLiteral("the block @%1 crosses the middle of the map and would "
-                                          "overlap its own copy; move it to one side or centre "
-                                          "it on the axis.")
+                    return QStringLiteral(
+                               "the block @%1 crosses the middle of the map and would "
+                               "overlap its own copy; move it to one side or centre "
+                               "it on the axis.")
                         .arg(Cell(a.X, a.Y));
                 }
-                return QStringLiteral("the copies of the blocks @%1 and @%2 would overlap at "
-                                      "cell %3.")
+                return QStringLiteral(
+                           "the copies of the blocks @%1 and @%2 would overlap at "
+                           "cell %3.")
                     .arg(Cell(a.X, a.Y), Cell(b.X, b.Y), Cell(x, y));
             }
         }

@@ -223,8 +223,7 @@ void VX_Map::InsertSteps(const std::vector<JournalGroups::Step>& run) {
     }
 }
 
-MapEditResult VX_Map::CommitGroup(const QString& caption,
-                                  std::vector<JournalGroups::Step> steps) {
+MapEditResult VX_Map::CommitGroup(const QString& caption, std::vector<JournalGroups::Step> steps) {
     if (steps.empty()) return MapEditResult::Unchanged();
     MapChangeScope scope(*this);
     ApplySteps(steps, true);

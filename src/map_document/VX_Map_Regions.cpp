@@ -27,8 +27,9 @@ QString StrayStartPoints(const QStringList& cells, int count, bool outside) {
     }
     QString names = QLatin1Char('@') + cells.mid(0, kNamed).join(QStringLiteral(", @"));
     if (count > kNamed) names += QStringLiteral(" and %1 more").arg(count - kNamed);
-    return QStringLiteral("the start points %1 do not all stand on the region's own blocks "
-                          "on the map")
+    return QStringLiteral(
+               "the start points %1 do not all stand on the region's own blocks "
+               "on the map")
         .arg(names);
 }
 

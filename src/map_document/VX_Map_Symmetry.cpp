@@ -16,7 +16,8 @@ namespace {
 void TakeOffAll(const Blocks& list, std::vector<Step>& steps) {
     const size_t first = steps.size();
     int position = 0;
-    list.ForEach([&](const Block& b) { steps.push_back(BlockStep(Op::RemoveBlock, ++position, b)); });
+    list.ForEach(
+        [&](const Block& b) { steps.push_back(BlockStep(Op::RemoveBlock, ++position, b)); });
     std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(first), steps.end());
 }
 
@@ -59,6 +60,44 @@ bool SameStartPoint(const Start_Point& a, const Start_Point& b) {
     return a.X == b.X && a.Y == b.Y;
 }
 
+// The map's blocks and start points as the transform puts them, in list
+// order; why not, when a block has no twin or something lies off the map.
+QString Transformed(const VX_Map& map, CellTransform transform, std::vector<Block>& blocks,
+                    std::vector<Start_Point>& starts) {
+    const int W = map.X_Size();
+    const int H = map.Y_Size();
+    const QRect cells(0, 0, W, H);
+    const BlockTwins& twins = map.Twins();
+    QString why;
+    blocks.reserve(static_cast<size_t>(map.BlockList().Count()));
+    map.BlockList().ForEach([&](const Block& b) {
+        if (!why.isEmpty()) return;
+        const int twin = twins.Twin(b.Block_Type, transform);
+        if (twin < 0) {
+            why = twins.NoTwinReason(b.Block_Type, transform);
+            return;
+        }
+        const QRect f = Footprint(map.Catalogue(), b);
+        if (!cells.contains(f)) {
+            why = QStringLiteral("the block @%1 reaches past the edge of the map")
+                      .arg(Cell(b.X, b.Y));
+            return;
+        }
+        const QRect moved = transform.Apply(f, W, H);
+        blocks.push_back(MakeBlock(moved.x(), moved.y(), twin));
+    });
+    map.StartPointList().ForEach([&](const Start_Point& s) {
+        if (!why.isEmpty()) return;
+        if (!cells.contains(s.X, s.Y)) {
+            why = QStringLiteral("the start point @%1 lies outside the map").arg(Cell(s.X, s.Y));
+            return;
+        }
+        const QRect moved = transform.Apply(QRect(s.X, s.Y, 1, 1), W, H);
+        starts.push_back(MakeStartPoint(moved.x(), moved.y()));
+    });
+    return why;
+}
+
 }  // namespace
 
 MapEditResult VX_Map::TransformMap(CellTransform transform) {
@@ -72,37 +111,9 @@ MapEditResult VX_Map::TransformMap(CellTransform transform) {
         return refuse(
             QStringLiteral("the map must be square (it is %1 x %2)").arg(mX_Size).arg(mY_Size));
     }
-    const QRect map(0, 0, mX_Size, mY_Size);
-    const BlockTwins& twins = Twins();
     std::vector<Block> blocks;
-    blocks.reserve(static_cast<size_t>(mBlocks.Count()));
-    QString why;
-    mBlocks.ForEach([&](const Block& b) {
-        if (!why.isEmpty()) return;
-        const int twin = twins.Twin(b.Block_Type, transform);
-        if (twin < 0) {
-            why = twins.NoTwinReason(b.Block_Type, transform);
-            return;
-        }
-        const QRect f = Footprint(mCatalogue, b);
-        if (!map.contains(f)) {
-            why = QStringLiteral("the block @%1 reaches past the edge of the map")
-                      .arg(Cell(b.X, b.Y));
-            return;
-        }
-        const QRect moved = transform.Apply(f, mX_Size, mY_Size);
-        blocks.push_back(MakeBlock(moved.x(), moved.y(), twin));
-    });
     std::vector<Start_Point> starts;
-    mStartPoints.ForEach([&](const Start_Point& s) {
-        if (!why.isEmpty()) return;
-        if (!map.contains(s.X, s.Y)) {
-            why = QStringLiteral("the start point @%1 lies outside the map").arg(Cell(s.X, s.Y));
-            return;
-        }
-        const QRect moved = transform.Apply(QRect(s.X, s.Y, 1, 1), mX_Size, mY_Size);
-        starts.push_back(MakeStartPoint(moved.x(), moved.y()));
-    });
+    const QString why = Transformed(*this, transform, blocks, starts);
     if (!why.isEmpty()) return refuse(why);
     if (ListHolds(mBlocks, blocks, SameBlock) && ListHolds(mStartPoints, starts, SameStartPoint)) {
         return MapEditResult::Unchanged();

@@ -27,8 +27,8 @@
 #include "MapWindowServices.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
-#include "SymmetryCommands.h"
 #include "ScreenTwips.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 

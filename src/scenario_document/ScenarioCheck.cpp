@@ -312,11 +312,11 @@ void ScenarioCheck::CheckTargets(const cCondition& condition) {
         } else {
             return;
         }
-        AddForCondition(Kind::ConditionTarget, cells,
-                        QStringLiteral("Condition %1 (%2): the square %3:%4 - %5:%6 %7.")
-                            .arg(mPosition)
-                            .arg(Quoted(condition.VictoryText()), text(0), text(1), text(2),
-                                 text(3), fault));
+        AddForCondition(
+            Kind::ConditionTarget, cells,
+            QStringLiteral("Condition %1 (%2): the square %3:%4 - %5:%6 %7.")
+                .arg(mPosition)
+                .arg(Quoted(condition.VictoryText()), text(0), text(1), text(2), text(3), fault));
     }
 }
 

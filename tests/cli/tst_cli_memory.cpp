@@ -108,10 +108,10 @@ private slots:
             "\r\nSCENARIONAME {Big}\r\n"));
         // The same pile with its start points on the map, so that the
         // whole-map commands go through with it.
-        QVERIFY(WriteFile(Path("pile.map"),
-                          "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n", size,
-                          OverlapLine,
-                          "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n   5   5\r\n   6   6\r\n  -1  -1\r\n"));
+        QVERIFY(
+            WriteFile(Path("pile.map"), "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n", size,
+                      OverlapLine,
+                      "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n   5   5\r\n   6   6\r\n  -1  -1\r\n"));
         QVERIFY(WriteFile(Path("starts.map"),
                           "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n"
                           "   0   0  10\r\n  40  40  10\r\n  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n",
@@ -144,7 +144,8 @@ private slots:
             << "outside.map" << QStringList{"check", "--json", "%1"};
         QTest::newRow("info --json, blocks and start points outside")
             << "outside.map" << QStringList{"info", "%1", "--json"};
-        QTest::newRow("fairness, many start points") << "starts.map" << QStringList{"fairness", "%1"};
+        QTest::newRow("fairness, many start points")
+            << "starts.map" << QStringList{"fairness", "%1"};
         QTest::newRow("fairness --json, many start points")
             << "starts.map" << QStringList{"fairness", "%1", "--json"};
         QTest::newRow("fairness, overlapping blocks")

@@ -231,7 +231,8 @@ void TestBlockLists::randomEditsMatchPlainVector() {
             size_t at = 0;
             for (int i = random.bounded(1, 6); i > 0; --i) {
                 at = std::min(at + size_t(random.bounded(int(model.size()) / 4 + 1)), model.size());
-                const Cell c{RandomCoordinate(random), RandomCoordinate(random), random.bounded(40)};
+                const Cell c{RandomCoordinate(random), RandomCoordinate(random),
+                             random.bounded(40)};
                 Block b;
                 b.X = int16_t(c.x);
                 b.Y = int16_t(c.y);

@@ -479,11 +479,13 @@ void TestMapRegions::pasteRefusesStartPointsOffItsBlocks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("reason");  // empty: pasted
-    const QString head = "XDIM 8\r\nYDIM 8\r\nBLOCKS\r\n   0   0   1\r\n  -1  -1  -1\r\n"
-                         "STARTPOINTS\r\n";
+    const QString head =
+        "XDIM 8\r\nYDIM 8\r\nBLOCKS\r\n   0   0   1\r\n  -1  -1  -1\r\n"
+        "STARTPOINTS\r\n";
     QTest::newRow("on its block") << head + "   3   3\r\n  -1  -1\r\n" << QPoint(4, 4) << "";
     QTest::newRow("beside its block")
-        << head + "   5   5\r\n  -1  -1\r\n" << QPoint(4, 4)
+        << head + "   5   5\r\n  -1  -1\r\n"
+        << QPoint(4, 4)
         << "Cannot paste here: the start point @9,9 stands on none of the region's blocks.";
     QTest::newRow("no blocks, far away")
         << "XDIM 1\r\nYDIM 1\r\nBLOCKS\r\n  -1  -1  -1\r\nSTARTPOINTS\r\n 500 500\r\n  -1  -1\r\n"
@@ -647,9 +649,10 @@ void TestMapRegions::regionTextLineEnds_data() {
 
 void TestMapRegions::regionTextLineEnds() {
     QFETCH(QString, eol);
-    const QString text = QStringList{"XDIM 12", "YDIM 8", "BLOCKS", "   0   0   2", "   8   0   3",
-                                     "  -1  -1  -1", "STARTPOINTS", "   3   4", "  -1  -1"}
-                             .join(eol);
+    const QString text =
+        QStringList{"XDIM 12",      "YDIM 8",      "BLOCKS",   "   0   0   2", "   8   0   3",
+                    "  -1  -1  -1", "STARTPOINTS", "   3   4", "  -1  -1"}
+            .join(eol);
     const auto region = MapRegion::FromText(text);
     QVERIFY(region.has_value());
     QCOMPARE(int(region->Blocks().size()), 2);
@@ -678,8 +681,7 @@ const std::map<QString, UndoCase>& UndoCases() {
         {"Delete", {none, [](VX_Map& m) { return m.DeleteRegion(topLeft); }, false}},
         {"Cut", {none, [](VX_Map& m) { return m.CutRegion(bottomLeft); }, false}},
         {"Mirror",
-         {none, [](VX_Map& m) { return m.TransformRegion(bottomLeft, K::MirrorLeftRight); },
-          true}},
+         {none, [](VX_Map& m) { return m.TransformRegion(bottomLeft, K::MirrorLeftRight); }, true}},
         {"Turn", {none, [](VX_Map& m) { return m.TransformRegion(topLeft, K::Turn90); }, true}},
         {"Paste",
          {[](VX_Map& m) { return m.CutRegion(bottomLeft, &taken); },
@@ -714,9 +716,11 @@ void TestMapRegions::undoGivesBackTheFile_data() {
         QStringList refusing;
     } files[] = {
         {"NewEqualFour", kBin + QStringLiteral("/Maps/NewEqualFour.map"), {}},
-        {"two at one corner", QStringLiteral(RIDUDO_FIXTURES "/map_document/two_at_one_corner.map"),
+        {"two at one corner",
+         QStringLiteral(RIDUDO_FIXTURES "/map_document/two_at_one_corner.map"),
          {"Mirror Map", "Turn Map"}},
-        {"same block twice", QStringLiteral(RIDUDO_FIXTURES "/map_document/same_block_twice.map"),
+        {"same block twice",
+         QStringLiteral(RIDUDO_FIXTURES "/map_document/same_block_twice.map"),
          {"Mirror", "Paste", "Symmetrize x"}},
     };
     for (const auto& file : files) {

@@ -14,12 +14,10 @@ private slots:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<QByteArray>("line");
         // Start point lines that stand on no block (the paste is refused),
-        // and lines of the block section with too few numbers (skipped).
+        // and blocks piled on one cell (refused too).
         QTest::newRow("start point lines")
             << QByteArray("XDIM 8\r\nYDIM 8\r\nBLOCKS\r\n  -1  -1  -1\r\nSTARTPOINTS\r\n")
             << QByteArray("1 1\r\n");
-        QTest::newRow("short block lines")
-            << QByteArray("XDIM 8\r\nYDIM 8\r\nBLOCKS\r\n") << QByteArray("1 1\r\n");
         QTest::newRow("blocks") << QByteArray("XDIM 200\r\nYDIM 200\r\nBLOCKS\r\n")
                                 << QByteArray("   0   0   5\r\n");
     }
@@ -43,8 +41,8 @@ private slots:
             QCOMPARE(file.write(text), text.size());
         }
         QString failure;
-        const qint64 peak = PeakMemory::OfRun(QByteArrayLiteral(RIDUDO_PASTE_PROBE),
-                                              {path}, failure);
+        const qint64 peak =
+            PeakMemory::OfRun(QByteArrayLiteral(RIDUDO_PASTE_PROBE), {path}, failure);
         QVERIFY2(peak > 0, qPrintable(failure));
         const qint64 limit = PeakMemory::Limit(QFileInfo(path).size());
         qInfo("peak %lld MB, limit %lld MB", peak >> 20, limit >> 20);

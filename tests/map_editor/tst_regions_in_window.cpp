@@ -19,8 +19,8 @@
 #include "MapView.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
-#include "SymmetryCommands.h"
 #include "RegionTool.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 
 namespace {

@@ -239,10 +239,10 @@ void TestScenarioCheck::targetsFarOffTheMap_data() {
     QTest::addColumn<QRect>("cells");
     QTest::addColumn<QString>("says");
     const int far = 32767;
-    QTest::newRow("largest 32-bit column") << "7 2 2147483647 0 1 13" << QRect(far, 0, 1, 1)
-                                           << "points at 2147483647:0, outside";
-    QTest::newRow("largest 32-bit row") << "7 2 0 2147483647 1 13" << QRect(0, far, 1, 1)
-                                        << "points at 0:2147483647, outside";
+    QTest::newRow("largest 32-bit column")
+        << "7 2 2147483647 0 1 13" << QRect(far, 0, 1, 1) << "points at 2147483647:0, outside";
+    QTest::newRow("largest 32-bit row")
+        << "7 2 0 2147483647 1 13" << QRect(0, far, 1, 1) << "points at 0:2147483647, outside";
     QTest::newRow("past 32 bits") << "7 2 3e9 -3e9 1 13" << QRect(far, -32768, 1, 1)
                                   << "points at 3000000000:-3000000000, outside";
     QTest::newRow("square over all numbers")
@@ -258,9 +258,10 @@ void TestScenarioCheck::targetsFarOffTheMap() {
     QFETCH(QString, vcond);
     QFETCH(QRect, cells);
     QFETCH(QString, says);
-    const QByteArray text = "VOD_VER10\r\nMAP NewEqualFour.map\r\nPLAYER 1 0 1 User\r\n"
-                            "PLAYER 2 3 1 Rocco\r\nVCOND " +
-                            vcond.toLatin1() + "\r\n";
+    const QByteArray text =
+        "VOD_VER10\r\nMAP NewEqualFour.map\r\nPLAYER 1 0 1 User\r\n"
+        "PLAYER 2 3 1 Rocco\r\nVCOND " +
+        vcond.toLatin1() + "\r\n";
     VX_Scenario doc(Catalogue(), mPrompt);
     doc.ReadText(text, mMaps.path());
     const QList<ScenarioProblem> problems = ScenarioCheck(doc).Run();
