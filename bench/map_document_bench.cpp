@@ -309,7 +309,7 @@ void Fairness_StartPoints(benchmark::State& state) {
 void TransformMap_Pile(benchmark::State& state) {
     auto map = NewMap();
     map->ChangeSize(kSide, kSide);
-    for (int i = 0; i < int(state.range(0)); ++i) map->AddBlock(8, 8, 12);
+    for (int i = 0; i < int(state.range(0)); ++i) map->AddBlock(8, 8, 5);
     for (auto _ : state) {
         if (!map->TransformMap(CellTransform::Kind::MirrorLeftRight).done()) {
             state.SkipWithError("not mirrored");
