@@ -2,9 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
@@ -339,43 +336,73 @@ TransformChoice ChooseTransform(const CliArgs& args) {
     return choice;
 }
 
-// A row per start point, all of them held by the report already: the whole
-// document at once costs no more than that.
-QJsonValue Tenths(int value) {
-    return value < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(value / 10.0);
+// Written as it goes: a file may hold tens of thousands of start points, and
+// a whole document of their rows would take many times the file's size.
+void Tenths(JsonWriter& json, int value) {
+    if (value < 0) {
+        json.Null();
+    } else {
+        json.Double(value / 10.0);
+    }
 }
 
-QJsonObject DistrictCells(const std::array<int, 3>& cells) {
+// The keys a start point's row and the spreads share, in their sorted places.
+void Distances(JsonWriter& json, int centreTenths, const std::array<int, 3>& cells,
+               int nearestTenths) {
+    json.Key(QLatin1StringView("centreDistance"));
+    Tenths(json, centreTenths);
     // By class number: slums (S) 1, middle class (M) 2, center (C) 3.
-    return {{QStringLiteral("C"), cells[2]},
-            {QStringLiteral("M"), cells[1]},
-            {QStringLiteral("S"), cells[0]}};
+    json.Key(QLatin1StringView("districtCells"));
+    json.BeginObject();
+    json.Key(QLatin1StringView("C"));
+    json.Int(cells[2]);
+    json.Key(QLatin1StringView("M"));
+    json.Int(cells[1]);
+    json.Key(QLatin1StringView("S"));
+    json.Int(cells[0]);
+    json.EndObject();
+    json.Key(QLatin1StringView("nearestDistance"));
+    Tenths(json, nearestTenths);
 }
 
 void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
+    // Keys in the order QJsonObject keeps them (sorted), as earlier versions
+    // wrote them.
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key(QLatin1StringView("blocks"));
+    json.Int(report.Blocks());
+    json.Key(QLatin1StringView("matchedBlocks"));
+    json.Int(report.MatchedBlocks());
+    json.Key(QLatin1StringView("radius"));
+    json.Int(report.Radius());
     const FairnessReport::Spread& spreads = report.Spreads();
-    const QJsonObject spread{
-        {QStringLiteral("centreDistance"), Tenths(spreads.centreTenths)},
-        {QStringLiteral("districtCells"), DistrictCells(spreads.districtCells)},
-        {QStringLiteral("nearestDistance"), Tenths(spreads.nearestTenths)},
-        {QStringLiteral("sites"), spreads.sites}};
-    QJsonArray rows;
+    json.Key(QLatin1StringView("spread"));
+    json.BeginObject();
+    Distances(json, spreads.centreTenths, spreads.districtCells, spreads.nearestTenths);
+    json.Key(QLatin1StringView("sites"));
+    json.Int(spreads.sites);
+    json.EndObject();
+    json.Key(QLatin1StringView("startPoints"));
+    json.BeginArray();
     for (const FairnessReport::Row& r : report.Rows()) {
-        rows.append(QJsonObject{{QStringLiteral("centreDistance"), Tenths(r.centreTenths)},
-                                {QStringLiteral("districtCells"), DistrictCells(r.districtCells)},
-                                {QStringLiteral("nearestDistance"), Tenths(r.nearestTenths)},
-                                {QStringLiteral("number"), r.number},
-                                {QStringLiteral("sites"), r.sites},
-                                {QStringLiteral("x"), r.x},
-                                {QStringLiteral("y"), r.y}});
+        json.BeginObject();
+        Distances(json, r.centreTenths, r.districtCells, r.nearestTenths);
+        json.Key(QLatin1StringView("number"));
+        json.Int(r.number);
+        json.Key(QLatin1StringView("sites"));
+        json.Int(r.sites);
+        json.Key(QLatin1StringView("x"));
+        json.Int(r.x);
+        json.Key(QLatin1StringView("y"));
+        json.Int(r.y);
+        json.EndObject();
     }
-    const QJsonObject json{{QStringLiteral("blocks"), report.Blocks()},
-                           {QStringLiteral("matchedBlocks"), report.MatchedBlocks()},
-                           {QStringLiteral("radius"), report.Radius()},
-                           {QStringLiteral("spread"), spread},
-                           {QStringLiteral("startPoints"), rows},
-                           {QStringLiteral("symmetry"), report.Symmetry().Name()}};
-    out << QJsonDocument(json).toJson();
+    json.EndArray();
+    json.Key(QLatin1StringView("symmetry"));
+    json.String(report.Symmetry().Name());
+    json.EndObject();
+    json.Finish();
 }
 
 }  // namespace
@@ -402,10 +429,13 @@ int Transform(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (choice.symmetry) {
         out << "Start points: " << map->NumStartPoints() << " (before: " << before << ")\n";
     }
-    const VX_Map::CheckResult check = map->RunCheck();
-    if (!check.problems.isEmpty()) {
+    // The report alone: a list of every problem of a hostile file (blocks
+    // piled by the hundred thousand) would take many times its size.
+    const QString report = map->CheckMap();
+    if (report != MapCheckPass::Report(QString())) {
         err << "ridudo-cli: the result does not pass the map check; nothing written:\n"
-            << PlainLines(check.report) << '\n';
+            << PlainLines(report) << '
+';
         return kWanting;
     }
     return map->SaveFile(args.operands[1]) ? kDone : kWanting;
@@ -439,7 +469,7 @@ int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (args.json) {
         WriteFairnessJson(report, out);
     } else {
-        out << report.Text();
+        report.ForEachLine([&](const QString& line) { out << line; });
     }
     return kDone;
 }

@@ -22,9 +22,16 @@ public:
     MapRegion() = default;
     MapRegion(int width, int height) : mWidth(width), mHeight(height) {}
 
+    // Where the items a region was taken from stand in the map's lists:
+    // 1-based positions, rising.
+    struct Positions {
+        std::vector<int> blocks;
+        std::vector<int> startPoints;
+    };
+
     // The blocks lying wholly inside the box, in list order, and the start
     // points inside it that stand on one of them.
-    static MapRegion Take(const MapContents& map, const QRect& box);
+    static MapRegion Take(const MapContents& map, const QRect& box, Positions* positions = nullptr);
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -145,10 +145,12 @@ public:
 
     // Regions and symmetry. Each command that changes the map is one step of
     // the undo journal, captioned by its name ("Paste", "Mirror", "Turn Map",
-    // "Symmetrize"...); a refused command changes nothing and says why.
+    // "Symmetrize"...), whose undo gives back the block and start point lists
+    // exactly, order included; a refused command changes nothing and says why.
     //
     // Places a region with its box's top-left cell at (X, Y) when every block
-    // lies inside the map on free cells; otherwise names a cell in the way.
+    // lies inside the map on free cells and every start point on one of the
+    // region's blocks; otherwise names a cell in the way or the start points.
     MapEditResult PasteRegion(const MapRegion& region, int X, int Y);
     // Removes the blocks lying wholly inside the box and the start points on them.
     MapEditResult DeleteRegion(const QRect& box);
@@ -169,8 +171,8 @@ public:
     // What Symmetrize would do: the resulting blocks and start points and how
     // many start points there will be, or why it cannot.
     SymmetryPlan PlanSymmetrize(MapSymmetry symmetry) const;
-    // Copies the source part onto the rest; refused (changing nothing) unless
-    // the result passes the map check.
+    // Copies the source part onto the rest, holes and all; refused (changing
+    // nothing) only where symmetry cannot be had (PlanSymmetrize says why).
     MapEditResult Symmetrize(MapSymmetry symmetry);
     // The catalogue's twins of the map's block types.
     const BlockTwins& Twins() const;
@@ -214,14 +216,20 @@ private:
     void NotifyChanged();
     // Carries out a group's steps forwards (do, redo) or backwards (undo).
     void ApplySteps(const std::vector<JournalGroups::Step>& steps, bool forward);
+    void RemoveStep(const JournalGroups::Step& step);
+    // Additions to one list at rising positions, put in together.
+    void InsertSteps(const std::vector<JournalGroups::Step>& run);
     // Carries out the steps and journals them as one record; Unchanged when
     // there are none.
     MapEditResult CommitGroup(const QString& caption, std::vector<JournalGroups::Step> steps);
-    // Steps that take the blocks lying wholly inside the box, and the start
-    // points on them, off the map (start points first, each list from its end).
-    std::vector<JournalGroups::Step> RegionRemoval(const QRect& box) const;
+    // Steps that take a region taken from the box at `corner`, its items at
+    // the positions given, off the map.
+    std::vector<JournalGroups::Step> RemovalSteps(const MapRegion& region,
+                                                  const MapRegion::Positions& at,
+                                                  QPoint corner) const;
     // Why the region cannot stand with its corner at (X, Y) once the blocks
-    // inside `vacated` are gone; empty when it can.
+    // inside `vacated` are gone: a block off the map or in the way, or a start
+    // point on none of the region's blocks; empty when it can.
     QString PlacementProblem(const MapRegion& region, int X, int Y, const QRect& vacated) const;
 
     QString mFileName;

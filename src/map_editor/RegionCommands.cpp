@@ -9,13 +9,11 @@
 
 #include "AppInfo.h"
 #include "EditorPrompt.h"
-#include "FairnessPage.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapOverlay.h"
 #include "MapView.h"
 #include "MapWindowServices.h"
-#include "ProblemPanel.h"
 #include "VX_Map.h"
 
 namespace {
@@ -39,18 +37,15 @@ void Outline(QPainter& painter, const QRect& rect, const QColor& colour, int wid
 }  // namespace
 
 RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canvas,
-                               MapOverlay& overlay, ProblemPanel& panel,
-                               MapWindowServices& services)
+                               MapOverlay& overlay, MapWindowServices& services)
     : QObject(&window),
       mWindow(window),
       mMenus(menus),
       mCanvas(canvas),
       mOverlay(overlay),
-      mPanel(panel),
       mServices(services),
       txtRegion(new QLineEdit(&canvas)),
-      mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)),
-      mFairness(new FairnessPage(&panel)) {
+      mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)) {
     txtRegion->setObjectName(QStringLiteral("txtRegion"));
     txtRegion->setAccessibleName(QStringLiteral("Selection"));
     txtRegion->setReadOnly(true);
@@ -63,7 +58,6 @@ RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canv
     mEscapeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     mEscapeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     window.addAction(mEscapeKey);
-    mFairnessPage = mPanel.AddPage(mFairness, QStringLiteral("Fairness"), FairnessPage::kWidth);
     mOverlay.AddLayer([this](QPainter& painter, const QRect&) { Paint(painter); });
     Connect();
     Refresh();
@@ -91,27 +85,12 @@ void RegionCommands::Connect() {
     transform(m.Turn180, CellTransform::Kind::Turn180);
     transform(m.Turn270, CellTransform::Kind::Turn270);
     connect(m.Fill, &QAction::triggered, this, &RegionCommands::Fill);
-    const auto whole = [this](QAction* item, CellTransform::Kind kind) {
-        connect(item, &QAction::triggered, this, [this, kind] { TransformMap(kind); });
-    };
-    whole(m.MirrorMapLeftRight, CellTransform::Kind::MirrorLeftRight);
-    whole(m.MirrorMapTopBottom, CellTransform::Kind::MirrorTopBottom);
-    whole(m.TurnMap90, CellTransform::Kind::Turn90);
-    whole(m.TurnMap180, CellTransform::Kind::Turn180);
-    whole(m.TurnMap270, CellTransform::Kind::Turn270);
-    const std::vector<MapSymmetry> all = MapSymmetry::All();
-    for (QAction* item : m.Symmetrize) {
-        const MapSymmetry symmetry = all.at(size_t(item->data().toInt()));
-        connect(item, &QAction::triggered, this, [this, symmetry] { Symmetrize(symmetry); });
-    }
-    connect(m.ShowFairness, &QAction::toggled, this, &RegionCommands::ShowFairness);
 }
 
 void RegionCommands::SetMap(VX_Map* map) {
     mMap = map;
     mTool = map != nullptr ? std::make_unique<RegionTool>(*map) : nullptr;
     if (mTool) mTool->SetActive(mMenus.SelectRegion->isChecked());
-    mFairness->SetMap(map);
     if (mMap != nullptr) connect(mMap, &VX_Map::MapChanged, this, &RegionCommands::Refresh);
     Refresh();
 }
@@ -228,46 +207,6 @@ void RegionCommands::Fill() {
     if (!mTool) return;
     BusyGuard busy(mServices.UserPrompt());
     Report(mTool->Fill(mServices.SelectedBlockType()));
-}
-
-void RegionCommands::TransformMap(CellTransform transform) {
-    if (!mMap) return;
-    BusyGuard busy(mServices.UserPrompt());
-    Report(mMap->TransformMap(transform));
-}
-
-QString RegionCommands::SymmetrizeQuestion(const MapSymmetry& symmetry, int before, int after) {
-    return QStringLiteral(
-               "Symmetrize (%1): the rest of the map is replaced by copies of the part you "
-               "built. The map will have %2 start points (it has %3 now). Go on?")
-        .arg(symmetry.Description())
-        .arg(after)
-        .arg(before);
-}
-
-void RegionCommands::Symmetrize(MapSymmetry symmetry) {
-    if (!mMap) return;
-    Prompt& prompt = mServices.UserPrompt();
-    SymmetryPlan plan;
-    {
-        BusyGuard busy(prompt);
-        plan = mMap->PlanSymmetrize(symmetry);
-    }
-    if (!plan.possible) return Report(MapEditResult::Refused(plan.reason));
-    if (!prompt.YesNo(SymmetrizeQuestion(symmetry, plan.startPointsBefore, plan.startPointsAfter),
-                      AppInfo::kTitle, Prompt::Icon::Question))
-        return;
-    BusyGuard busy(prompt);
-    Report(mMap->Symmetrize(symmetry));
-}
-
-void RegionCommands::ShowFairness(bool on) {
-    if (mMenus.ShowFairness->isChecked() != on) {
-        mMenus.ShowFairness->setChecked(on);
-        return;
-    }
-    mPanel.ShowPage(mFairnessPage, on);
-    if (on) mFairness->Refresh();
 }
 
 void RegionCommands::Report(const MapEditResult& result) {

@@ -29,6 +29,7 @@
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
 #include "ScreenTwips.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -81,9 +82,9 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
       mPopup(new MapPopupMenu(this)),
       mProblemPanel(new ProblemPanel(this)),
       mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)),
-      mRegions(new RegionCommands(*this, *mMenus, *mArea, mExtras->Overlay(), *mProblemPanel,
-                                  services)),
-      mCompare(new MapCompare(*mMenus, *mArea, mExtras->Overlay(), *mProblemPanel, services)) {
+      mRegions(new RegionCommands(*this, *mMenus, *mArea, mExtras->Overlay(), services)),
+      mCompare(new MapCompare(*mMenus, *mArea, mExtras->Overlay(), *mProblemPanel, services)),
+      mSymmetry(new SymmetryCommands(*this, *mMenus, *mProblemPanel, services)) {
     setObjectName(QStringLiteral("VX_Map_2d"));
     setFocusPolicy(Qt::StrongFocus);
     auto* toolBar = new QWidget(this);
@@ -121,6 +122,7 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     connect(mArea, &MapCanvas::Pressed, this, &VX_Map_2d::PressAt);
     connect(mArea, &MapCanvas::Dropped, this, &VX_Map_2d::TakeDrop);
     connect(mArea, &MapCanvas::Released, mRegions, &RegionCommands::Release);
+    connect(mSymmetry, &SymmetryCommands::Finished, mRegions, &RegionCommands::Report);
     // The picture moves under a pointer that stays put: the keys act on the
     // cell that is under the pointer now.
     connect(mArea, &MapCanvas::ZoomChanged, this, &VX_Map_2d::RetakePointerCell);
@@ -251,6 +253,7 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mExtras->SetMap(mMap.get());
     mRegions->SetMap(mMap.get());
     mCompare->SetMap(mMap.get());
+    mSymmetry->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
     // The keeper of recovery copies writes only what announced a change.
     connect(mMap.get(), &VX_Map::MapChanged, this, &ChildWindow::StateChanged);

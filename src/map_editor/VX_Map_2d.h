@@ -19,6 +19,7 @@ class MapPopupMenu;
 class MapView;
 class ProblemPanel;
 class RegionCommands;
+class SymmetryCommands;
 class QAction;
 class QLineEdit;
 class QMimeData;
@@ -85,6 +86,7 @@ public:
     RegionCommands* Regions() const { return mRegions; }
     // File > Compare With: the changes against another map, marked and listed.
     MapCompare* Compare() const { return mCompare; }
+    SymmetryCommands* Symmetry() const { return mSymmetry; }
 
     // Mouse editing on plain values (pixels on the map picture).
     void PointerAt(QPoint pos);
@@ -160,6 +162,7 @@ private:
     MapViewExtras* mExtras;
     RegionCommands* mRegions;
     MapCompare* mCompare;
+    SymmetryCommands* mSymmetry;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
 };

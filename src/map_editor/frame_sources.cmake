@@ -14,6 +14,7 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RegionClipboard.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionClipboard.h
   ${CMAKE_CURRENT_LIST_DIR}/RegionCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/RegionTool.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionTool.h
+  ${CMAKE_CURRENT_LIST_DIR}/SymmetryCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/SymmetryCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/MapFileCommands.h

@@ -20,6 +20,7 @@
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
 #include "RegionTool.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 
 namespace {
@@ -428,7 +429,7 @@ void RegionsInWindowTest::symmetrizeAsksWithTheStartPointCountFirst() {
     mirrorX->trigger();
     QCOMPARE(f->prompt.Base().Calls().size(), 1);
     QCOMPARE(f->prompt.Base().Calls().first().text,
-             RegionCommands::SymmetrizeQuestion(MapSymmetry(MapSymmetry::Kind::X), 1, 2));
+             SymmetryCommands::SymmetrizeQuestion(MapSymmetry(MapSymmetry::Kind::X), 1, 2));
     QCOMPARE(map.NumStartPoints(), 1);
     f->prompt.Base().Script({Prompt::Answer::Yes});
     mirrorX->trigger();
@@ -436,17 +437,28 @@ void RegionsInWindowTest::symmetrizeAsksWithTheStartPointCountFirst() {
     QCOMPARE(map.IsStartPoint(26, 5), 2);
     QVERIFY(map.Problems().isEmpty());
     QCOMPARE(w->Menus()->Undo->text(), QStringLiteral("Undo Symmetrize"));
-    // Turning by 90 degrees would make a map of 4 start points with holes:
+    // A block across the middle, off its centre, would overlap its own copy:
     // refused with the document's reason, nothing asked.
     f->prompt.Base().Reset();
     w->UndoEdit();
-    map.DeleteBlock(12, 12);
+    map.DeleteBlock(12, 0);
+    map.AddBlock(13, 0, 34);
     const QSet<QString> before = BlockSet(map);
-    w->Menus()->Symmetrize.at(4)->trigger();
+    mirrorX->trigger();
     QCOMPARE(f->prompt.Base().Calls().size(), 1);
     QCOMPARE(f->prompt.Base().Calls().first().kind, ScriptedPrompt::Kind::Message);
-    QVERIFY(f->prompt.Base().Calls().first().text.startsWith(QStringLiteral("Cannot symmetrize")));
+    QVERIFY2(f->prompt.Base().Calls().first().text.startsWith(
+                 QStringLiteral("Cannot symmetrize (mirror the left half across the vertical "
+                                "axis): the block @13,0 crosses the middle")),
+             qPrintable(f->prompt.Base().Calls().first().text));
     QCOMPARE(BlockSet(map), before);
+    // Holes are no reason: turned by 90 degrees, the half-built map is asked about.
+    f->prompt.Base().Reset();
+    f->prompt.Base().Script({Prompt::Answer::No});
+    map.DeleteBlock(13, 0);
+    w->Menus()->Symmetrize.at(4)->trigger();
+    QCOMPARE(f->prompt.Base().Calls().size(), 1);
+    QCOMPARE(f->prompt.Base().Calls().first().kind, ScriptedPrompt::Kind::YesNo);
     // Mirror Map through the menu: one step, captioned by the document.
     w->Menus()->MirrorMapLeftRight->trigger();
     QCOMPARE(w->Menus()->Undo->text(), QStringLiteral("Undo Mirror Map"));
@@ -464,10 +476,10 @@ void RegionsInWindowTest::fairnessPageBesideTheProblemsList() {
     QVERIFY(!panel->isVisible());
     w->Menus()->ShowFairness->trigger();
     QVERIFY(panel->isVisible());
-    QVERIFY(w->Regions()->Fairness()->isVisible());
+    QVERIFY(w->Symmetry()->Fairness()->isVisible());
     // The problems page is not shown, so no tabs.
     QVERIFY(!panel->Tabs()->tabBar()->isVisible());
-    QTableWidget* table = w->Regions()->Fairness()->Table();
+    QTableWidget* table = w->Symmetry()->Fairness()->Table();
     QCOMPARE(table->rowCount(), 3);  // two start points and the spreads
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20,8"));
     QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Spread"));
