@@ -208,6 +208,7 @@ void VX_Map_2d::ConnectMenus() {
     });
     connect(m->LoadScenario, &QAction::triggered, this, [&files] { files.OpenScenario(); });
     connect(m->CreateMap, &QAction::triggered, this, [&files] { files.NewMap(); });
+    connect(m->GenerateCity, &QAction::triggered, this, [&files] { files.GenerateCity(); });
     connect(m->CreateScenario, &QAction::triggered, this, [&files] { files.NewScenario(); });
     connect(m->Save, &QAction::triggered, this, &VX_Map_2d::SaveMap);
     connect(m->SaveAs, &QAction::triggered, this, &VX_Map_2d::SaveMapAs);
