@@ -11,18 +11,24 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "EditorFixture.h"
 #include "GameSettingsPage.h"
 #include "PlayerSettingsPage.h"
+#include "MapCanvas.h"
+#include "MapView.h"
+#include "PictureWidget.h"
 #include "PlotInfoPage.h"
+#include "ScenarioProblemPanel.h"
 #include "ScenarioWindows.h"
 #include "UnitPlacementPage.h"
 #include "VX_Scenario.h"
@@ -106,6 +112,7 @@ private slots:
     void mapLookup();
     void missingMapMendedListsThePlayers();
     void readOutForgetsUnitsAMapChangeRemoved();
+    void faultyUnitRingedInBothViews();
     void plotTextRefusesBraces();
     void dialogsOpenOnTheirWindow_data();
     void dialogsOpenOnTheirWindow();
@@ -235,6 +242,50 @@ void ScenarioWindowsInFrameTest::readOutForgetsUnitsAMapChangeRemoved() {
     QCOMPARE(page->lblType()->text(), QStringLiteral("Type: "));
     QCOMPARE(page->lblOwner()->text(), QStringLiteral("Owner: "));
     QCOMPARE(page->lblName()->text(), QStringLiteral("Name: "));
+    QCOMPARE(frame.f.prompt.Unexpected(), 0);
+}
+
+// A unit of no player, chosen in the list of Check Scenario, is ringed in
+// the main view and in the magnified view, which shows its surroundings.
+void ScenarioWindowsInFrameTest::faultyUnitRingedInBothViews() {
+    Frame frame;
+    frame.f.frame->resize(1100, 800);
+    frame.f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.f.frame.get()));
+    frmScenarios* w = frame.Open(frame.Scenario(
+        QStringLiteral("Ghost.sce"), ScenarioText("Four.map") + "UNIT 0 7 20 22 0 0 Ghost\r\n"));
+    QVERIFY(w != nullptr);
+    // Scenario > Check Scenario, as the frame's menu bar offers it.
+    QAction* check = nullptr;
+    for (QMenu* menu : frame.f.frame->ShownMenus())
+        if (menu->title() == QLatin1String("&Scenario")) check = menu->actions().value(0);
+    QVERIFY(check != nullptr);
+    check->trigger();
+    int row = -1;
+    for (int i = 0; i < w->CheckedProblems().size(); ++i)
+        if (w->CheckedProblems().at(i).kind == ScenarioProblem::Kind::UnitOwner) row = i;
+    QVERIFY(row >= 0);
+    QListWidget* list = w->ProblemPanel()->lstScenarioProblems();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    QCOMPARE(w->tbsScenario()->currentIndex(), 3);
+    UnitPlacementPage* page = w->UnitPage();
+    const QColor ring(0, 200, 255);
+    // Main view: 4 pixels a cell after 4 pixels of margin; the ring's left
+    // side two and three pixels left of the cell.
+    const QImage& main = page->picFrame()->View()->Surface().Image();
+    QCOMPARE(QColor(main.pixel(4 + 20 * 4 - 3, 4 + 22 * 4 + 1)), ring);
+    // Magnified view: the unit's box of 3 x 4 pixels a side at the cell's
+    // place in the magnified part; its ring the same distance out.
+    const QImage& sub = page->picSubMap()->Surface().Image();
+    const double z = page->SubMapZoom();
+    const int left = int(std::floor((60.0 * 20 + 60 - page->SubMapLeft()) * z / 15));
+    const int top = int(std::floor((60.0 * 22 + 60 - page->SubMapTop()) * z / 15));
+    const int middle = top + int(z * 2);
+    QVERIFY(QRect(QPoint(0, 0), sub.size()).contains(left - 3, middle));
+    for (int x : {left - 3, left - 2, left + int(z * 4) + 2, left + int(z * 4) + 3})
+        QCOMPARE(QColor(sub.pixel(x, middle)), ring);
+    QVERIFY(QColor(sub.pixel(left - 1, middle)) != ring);
     QCOMPARE(frame.f.prompt.Unexpected(), 0);
 }
 
