@@ -17,7 +17,7 @@ class MapOverlay;
 class MapWindowServices;
 class ProblemPanel;
 class QAction;
-class QLineEdit;
+class QLabel;
 class QPainter;
 class QWidget;
 class VX_Map;
@@ -37,10 +37,10 @@ public:
 
     void SetMap(VX_Map* map);
     RegionTool* Tool() const { return mTool.get(); }
-    // Says what selection mode is doing: a box at the foot of the map area,
-    // over the picture, shown only in the mode, so that it shows however
-    // narrow the window and moves none of the status boxes.
-    QLineEdit* StatusBox() const { return txtRegion; }
+    // Says what selection mode is doing, shown only in the mode: a box that
+    // the window puts at its foot, below the map. A long text (a refusal)
+    // wraps onto more lines.
+    QLabel* StatusBox() const { return txtRegion; }
     QAction* EscapeKey() const { return mEscapeKey; }
     FairnessPage* Fairness() const { return mFairness; }
 
@@ -66,9 +66,6 @@ public:
     // The question Symmetrize asks before it changes the map.
     static QString SymmetrizeQuestion(const MapSymmetry& symmetry, int before, int after);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Connect();
     // The cell at a picture position, past the map's edges too.
@@ -77,7 +74,6 @@ private:
     void Report(const MapEditResult& result);
     void Refresh();
     void ShowStatus(const QString& text);
-    void PlaceStatus();
     void Paint(QPainter& painter) const;
 
     QWidget& mWindow;
@@ -92,7 +88,7 @@ private:
     RegionClipboard mOwnClipboard;
     QPoint mPointer{0, 0};
     QString mMessage;
-    QLineEdit* txtRegion;
+    QLabel* txtRegion;
     QAction* mEscapeKey;
     FairnessPage* mFairness;
     int mFairnessPage = -1;

@@ -124,6 +124,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void EnsureDocument();
@@ -139,6 +140,7 @@ private:
     void UpdateUndoMenus();
     void ShowPopup(QPoint globalPos);
     void TakeDrop(const QMimeData* data, QPoint pos);
+    void MakeRoomBeside(int before, int after);
 
     MapWindowServices& mFrame;
     std::unique_ptr<VX_Map> mMap;
@@ -158,4 +160,6 @@ private:
     RegionCommands* mRegions;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
+    // How much wider the window became for the pages beside the map.
+    int mGrownForPages = 0;
 };

@@ -23,6 +23,7 @@
 
 #include "BlockPalette.h"
 #include "EditorFixture.h"
+#include "FairnessPage.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapView.h"
@@ -326,6 +327,7 @@ void CommandKeysTest::keysInEachState_data() {
     QTest::newRow("a scenario window, focus on the tab strip") << QStringLiteral("strip");
     QTest::newRow("two map windows") << QStringLiteral("two maps");
     QTest::newRow("a map window with a region selected") << QStringLiteral("selection");
+    QTest::newRow("a map window with its fairness page") << QStringLiteral("fairness");
     QTest::newRow("two scenario windows") << QStringLiteral("two scenarios");
     QTest::newRow("a map window, then a scenario window") << QStringLiteral("map, scenario");
     QTest::newRow("a scenario window, then a map window") << QStringLiteral("scenario, map");
@@ -358,6 +360,14 @@ void CommandKeysTest::keysInEachState() {
         window->Regions()->Release(Qt::LeftButton, QPoint(45, 45));
         QVERIFY(window->Menus()->Copy->isEnabled());
         table = MapTable(frame, *window);
+    } else if (state == QLatin1String("fairness")) {
+        // The page's labels keep out of the menu bar's Alt keys.
+        VX_Map_2d* window = f->NewMap(64);
+        window->Map()->AddBlock(0, 0, 5);
+        window->Menus()->ShowFairness->trigger();
+        QVERIFY(window->Regions()->Fairness()->isVisible());
+        table = MapTable(frame, *window);
+        disabledToo = SelectionCommands(*window);
     } else if (state == QLatin1String("two maps")) {
         f->NewMap(64)->Map()->AddBlock(0, 0, 5);
         VX_Map_2d* second = f->NewMap(64);
