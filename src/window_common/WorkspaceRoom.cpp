@@ -6,16 +6,26 @@
 
 QMdiSubWindow* WorkspaceRoom::NormalWindowOf(const QWidget& window) {
     auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (sub == nullptr || sub->mdiArea() == nullptr) return nullptr;
+    // A workspace not yet shown has no size to go by.
+    if (sub == nullptr || sub->mdiArea() == nullptr || !sub->mdiArea()->isVisible()) return nullptr;
     if (sub->isMaximized() || sub->isMinimized()) return nullptr;
     return sub;
 }
 
+namespace {
+
+// The workspace window's frame and title bar round the window.
+QSize FrameOf(const QMdiSubWindow& sub) {
+    const QMargins m = sub.contentsMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+}  // namespace
+
 QSize WorkspaceRoom::For(const QWidget& window) {
     const QMdiSubWindow* sub = NormalWindowOf(window);
     if (sub == nullptr) return QSize();
-    const QSize frame = sub->size() - window.size();
-    return (sub->mdiArea()->viewport()->size() - frame).expandedTo(QSize(0, 0));
+    return (sub->mdiArea()->viewport()->size() - FrameOf(*sub)).expandedTo(QSize(0, 0));
 }
 
 void WorkspaceRoom::Resize(QWidget& window, const QSize& size) {
@@ -24,8 +34,7 @@ void WorkspaceRoom::Resize(QWidget& window, const QSize& size) {
         window.resize(size);
         return;
     }
-    const QSize frame = sub->size() - window.size();
-    sub->resize(size + frame);
+    sub->resize(size + FrameOf(*sub));
     // The whole window, title bar and all, inside the workspace; where it
     // is larger than the workspace, its top-left corner stays in sight.
     const QSize room = sub->mdiArea()->viewport()->size();

@@ -10,7 +10,7 @@ class QWidget;
 // the window wholly inside the workspace.
 class WorkspaceRoom {
 public:
-    // The workspace window holding the window, when it stands in a
+    // The workspace window holding the window, when it stands in a shown
     // workspace as a normal window (not maximised or minimised); else null.
     static QMdiSubWindow* NormalWindowOf(const QWidget& window);
     // The largest size the window itself can take: the workspace less the
