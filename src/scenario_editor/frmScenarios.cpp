@@ -12,11 +12,11 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "AppInfo.h"
 #include "ChangedFileQuestion.h"

@@ -304,7 +304,8 @@ QList<HelpKey> HelpKeys() {
         if (cells.size() != 3) continue;
         HelpKey line;
         for (const QRegularExpressionMatch& k : key.globalMatch(cells.at(0)))
-            line.keys << QKeySequence::fromString(PlainText(k.captured(0)).remove(QLatin1Char(' ')));
+            line.keys << QKeySequence::fromString(
+                PlainText(k.captured(0)).remove(QLatin1Char(' ')));
         line.where = PlainText(cells.at(1)).toLower();
         line.does = PlainText(cells.at(2));
         keys << line;
@@ -500,8 +501,8 @@ void CommandKeysTest::helpPageTellsTheKeys() {
             const QString said = where + QStringLiteral(", ") + key.toString() +
                                  QStringLiteral(" (\"") + line.does + QStringLiteral("\"): ");
             const QList<KeyRecorder::Claim> claims = recorder.Press(key);
-            QVERIFY2(claims.size() == 1, qPrintable(said + QStringLiteral("claimed %1 times")
-                                                              .arg(claims.size())));
+            QVERIFY2(claims.size() == 1,
+                     qPrintable(said + QStringLiteral("claimed %1 times").arg(claims.size())));
             const auto* action = qobject_cast<const QAction*>(claims.first().holder);
             QVERIFY2(action != nullptr && action->isEnabled(),
                      qPrintable(said + QStringLiteral("reached ") + Describe(action)));
@@ -514,10 +515,11 @@ void CommandKeysTest::helpPageTellsTheKeys() {
         if (editingKeys.contains(holder) && key[0].keyboardModifiers() != Qt::NoModifier) continue;
         const auto* action = qobject_cast<const QAction*>(holder);
         if (action != nullptr && !action->isEnabled()) continue;
-        QVERIFY2(told.contains(key), qPrintable(where + QStringLiteral(": the help page's table "
-                                                                       "does not name ") +
-                                                key.toString() + QStringLiteral(", ") +
-                                                Describe(holder)));
+        QVERIFY2(told.contains(key),
+                 qPrintable(where +
+                            QStringLiteral(": the help page's table "
+                                           "does not name ") +
+                            key.toString() + QStringLiteral(", ") + Describe(holder)));
     }
 }
 

@@ -443,7 +443,8 @@ void FrameCommandsTest::createMenuInEveryMenuBar() {
     QCOMPARE(file->title(), QStringLiteral("&File"));
     QMenu* create = nullptr;
     for (QAction* item : file->actions())
-        if (item->menu() != nullptr && item->text() == QLatin1String("&Create")) create = item->menu();
+        if (item->menu() != nullptr && item->text() == QLatin1String("&Create"))
+            create = item->menu();
     QVERIFY(create != nullptr);
     const QString generateText = QStringLiteral("&Generate City\u2026");
     QCOMPARE(Texts(create->actions()),

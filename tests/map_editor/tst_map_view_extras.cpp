@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "BlockPalette.h"
-#include "FairnessPage.h"
 #include "EditorFixture.h"
+#include "FairnessPage.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapView.h"

@@ -116,9 +116,9 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside_data() 
     QTest::addColumn<QString>("said");
     QTest::newRow("all three") << QPoint(7, 7) << QPoint(24, 14) << 3 << 1 << QRect(7, 7, 18, 8)
                                << "Selected 18 x 8: 3 blocks, 1 start point";
-    QTest::newRow("dragged up and left") << QPoint(24, 14) << QPoint(7, 7) << 3 << 1
-                                         << QRect(7, 7, 18, 8)
-                                         << "Selected 18 x 8: 3 blocks, 1 start point";
+    QTest::newRow("dragged up and left")
+        << QPoint(24, 14) << QPoint(7, 7) << 3 << 1 << QRect(7, 7, 18, 8)
+        << "Selected 18 x 8: 3 blocks, 1 start point";
     // A block cut by the band's edge is not selected.
     QTest::newRow("half a block") << QPoint(10, 8) << QPoint(20, 11) << 2 << 1
                                   << QRect(10, 8, 11, 4)

@@ -24,10 +24,10 @@
 
 #include "EditorFixture.h"
 #include "GameSettingsPage.h"
-#include "PlayerSettingsPage.h"
 #include "MapCanvas.h"
 #include "MapView.h"
 #include "PictureWidget.h"
+#include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
 #include "ScenarioProblemPanel.h"
 #include "ScenarioWindows.h"
@@ -321,9 +321,9 @@ void ScenarioWindowsInFrameTest::problemsListStaysInTheWorkspace() {
     QVERIFY(QTest::qWaitForWindowActive(&main));
     if (afterMap) files.f.NewMap(64);
     frmScenarios* w = files.Open(files.Scenario(
-        QStringLiteral("Ghost.sce"),
-        ScenarioText("Four.map") + "UNIT 0 7 20 22 0 0 Ghost of the harbour, who haunts the "
-                                   "docks by night and the speakeasies by day\r\n"));
+        QStringLiteral("Ghost.sce"), ScenarioText("Four.map") +
+                                         "UNIT 0 7 20 22 0 0 Ghost of the harbour, who haunts the "
+                                         "docks by night and the speakeasies by day\r\n"));
     QVERIFY(w != nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     QWidget* workspace = main.Workspace()->viewport();
@@ -360,8 +360,7 @@ void ScenarioWindowsInFrameTest::problemsListStaysInTheWorkspace() {
         if (list->item(row)->text().size() > list->item(longest)->text().size()) longest = row;
     QVERIFY(list->fontMetrics().horizontalAdvance(list->item(longest)->text()) >
             list->viewport()->width());
-    QVERIFY(list->visualItemRect(list->item(longest)).height() >=
-            2 * list->fontMetrics().height());
+    QVERIFY(list->visualItemRect(list->item(longest)).height() >= 2 * list->fontMetrics().height());
     QCOMPARE(files.f.prompt.Unexpected(), 0);
 }
 
