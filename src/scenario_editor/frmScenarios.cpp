@@ -100,6 +100,8 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
 
 frmScenarios::~frmScenarios() {
     disconnect(qApp, nullptr, this, nullptr);
+    // The workspace outlives the window's parts.
+    if (mWorkspace) mWorkspace->removeEventFilter(this);
     // The pages work on the document: they go before it does.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
 }
