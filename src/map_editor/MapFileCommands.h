@@ -17,6 +17,8 @@ public:
     virtual void OpenMap() = 0;
     virtual void OpenScenario() = 0;
     virtual void NewMap() = 0;
+    // A generated city in a new, unsaved map window.
+    virtual void GenerateCity() = 0;
     virtual void NewScenario() = 0;
     // True when the map was written.
     virtual bool SaveMapAs(VX_Map& map) = 0;

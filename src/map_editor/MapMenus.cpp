@@ -11,6 +11,7 @@ MapMenus::MapMenus(QWidget* owner) : QObject(owner) {
     LoadScenario = load->addAction(QStringLiteral("&Scenario"));
     QMenu* create = File->addMenu(QStringLiteral("&Create"));
     CreateMap = create->addAction(QStringLiteral("&Map"));
+    GenerateCity = create->addAction(QStringLiteral("&Generate City\u2026"));
     CreateScenario = create->addAction(QStringLiteral("&Scenario"));
     File->addSeparator();
     Save = File->addAction(QStringLiteral("&Save"));

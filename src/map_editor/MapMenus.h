@@ -21,6 +21,7 @@ public:
     QAction* LoadMap;
     QAction* LoadScenario;
     QAction* CreateMap;
+    QAction* GenerateCity;
     QAction* CreateScenario;
     QAction* Save;
     QAction* SaveAs;

@@ -78,10 +78,20 @@ void ProblemPanel::ShowShownPages() {
         ++shown;
         width = qMax(width, mWidths.at(i));
     }
-    setFixedWidth(width);
+    const int before = mWanted;
+    mWanted = shown > 0 ? width : 0;
+    setFixedWidth(qMin(width, qMax(kPanelWidth, mLimit)));
     // One page alone looks as the problems list always did: no tab.
     tabPages->tabBar()->setVisible(shown > 1);
     setVisible(shown > 0);
+    if (mWanted != before) emit WantedWidthChanged(before, mWanted);
+}
+
+void ProblemPanel::LimitWidth(int most) {
+    if (most == mLimit) return;
+    mLimit = most;
+    const int width = qMax(kPanelWidth, mWanted);
+    setFixedWidth(qMin(width, qMax(kPanelWidth, mLimit)));
 }
 
 QString ProblemPanel::Title(int count) {

@@ -1,13 +1,13 @@
 #include "RegionCommands.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <cmath>
 
 #include "AppInfo.h"
+#include "CountedText.h"
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
@@ -34,6 +34,11 @@ void Outline(QPainter& painter, const QRect& rect, const QColor& colour, int wid
     painter.drawRect(rect.adjusted(in, in, -in - 1, -in - 1));
 }
 
+QString BlocksAndStartPoints(const MapRegion& region) {
+    return CountedText(region.Blocks().size(), "block", "blocks") + QStringLiteral(", ") +
+           CountedText(region.StartPoints().size(), "start point", "start points");
+}
+
 }  // namespace
 
 RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canvas,
@@ -44,16 +49,13 @@ RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canv
       mCanvas(canvas),
       mOverlay(overlay),
       mServices(services),
-      txtRegion(new QLineEdit(&canvas)),
+      txtRegion(new QLabel(&window)),
       mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)) {
     txtRegion->setObjectName(QStringLiteral("txtRegion"));
     txtRegion->setAccessibleName(QStringLiteral("Selection"));
-    txtRegion->setReadOnly(true);
-    txtRegion->setFocusPolicy(Qt::NoFocus);
-    // Presses go through it to the map below.
-    txtRegion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    txtRegion->setWordWrap(true);
+    txtRegion->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     txtRegion->hide();
-    mCanvas.installEventFilter(this);
     mEscapeKey->setObjectName(QStringLiteral("actClearSelectionKey"));
     mEscapeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     mEscapeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -157,9 +159,7 @@ void RegionCommands::Copy() {
     RegionClipboard* clipboard = mServices.Regions();
     (clipboard != nullptr ? clipboard : &mOwnClipboard)->Put(mTool->Selected());
     const MapRegion copied = mTool->Selected();
-    mMessage = QStringLiteral("Copied %1 blocks, %2 start points")
-                   .arg(copied.Blocks().size())
-                   .arg(copied.StartPoints().size());
+    mMessage = QStringLiteral("Copied ") + BlocksAndStartPoints(copied);
     Refresh();
 }
 
@@ -226,23 +226,8 @@ void RegionCommands::Report(const MapEditResult& result) {
 
 void RegionCommands::ShowStatus(const QString& text) {
     txtRegion->setText(text);
-    txtRegion->setCursorPosition(0);
-    PlaceStatus();
-}
-
-void RegionCommands::PlaceStatus() {
-    // Bottom-left of the visible part of the map, as wide as its text.
-    const QRect room = mCanvas.Viewport().adjusted(4, 4, -4, -4);
-    const int wanted = txtRegion->fontMetrics().horizontalAdvance(txtRegion->text()) + 16;
-    const int height = txtRegion->sizeHint().height();
-    txtRegion->setGeometry(room.left(), room.bottom() + 1 - height,
-                           qMax(0, qMin(room.width(), wanted)), height);
-    txtRegion->raise();
-}
-
-bool RegionCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mCanvas && event->type() == QEvent::Resize) PlaceStatus();
-    return QObject::eventFilter(watched, event);
+    // A screen reader reads the box by its name and what it says.
+    txtRegion->setAccessibleDescription(text);
 }
 
 void RegionCommands::Refresh() {
@@ -281,11 +266,10 @@ void RegionCommands::Refresh() {
     }
     if (selected) {
         const MapRegion region = mTool->Selected();
-        return ShowStatus(QStringLiteral("Selected %1 x %2: %3 blocks, %4 start points")
+        return ShowStatus(QStringLiteral("Selected %1 x %2: ")
                               .arg(mTool->Selection().width())
-                              .arg(mTool->Selection().height())
-                              .arg(region.Blocks().size())
-                              .arg(region.StartPoints().size()));
+                              .arg(mTool->Selection().height()) +
+                          BlocksAndStartPoints(region));
     }
     ShowStatus(QStringLiteral("Select: drag a box over the map"));
 }

@@ -14,7 +14,7 @@ class MapMenus;
 class MapOverlay;
 class MapWindowServices;
 class QAction;
-class QLineEdit;
+class QLabel;
 class QPainter;
 class QWidget;
 class VX_Map;
@@ -34,10 +34,10 @@ public:
 
     void SetMap(VX_Map* map);
     RegionTool* Tool() const { return mTool.get(); }
-    // Says what selection mode is doing: a box at the foot of the map area,
-    // over the picture, shown only in the mode, so that it shows however
-    // narrow the window and moves none of the status boxes.
-    QLineEdit* StatusBox() const { return txtRegion; }
+    // Says what selection mode is doing, shown only in the mode: a box that
+    // the window puts at its foot, below the map. A long text (a refusal)
+    // wraps onto more lines.
+    QLabel* StatusBox() const { return txtRegion; }
     QAction* EscapeKey() const { return mEscapeKey; }
 
     // Positions in pixels of the unzoomed picture. Press returns true when
@@ -59,16 +59,12 @@ public:
     // beeps and says why.
     void Report(const MapEditResult& result);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Connect();
     // The cell at a picture position, past the map's edges too.
     QPoint CellOf(QPoint pos) const;
     void Refresh();
     void ShowStatus(const QString& text);
-    void PlaceStatus();
     void Paint(QPainter& painter) const;
 
     QWidget& mWindow;
@@ -82,6 +78,6 @@ private:
     RegionClipboard mOwnClipboard;
     QPoint mPointer{0, 0};
     QString mMessage;
-    QLineEdit* txtRegion;
+    QLabel* txtRegion;
     QAction* mEscapeKey;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "AppInfo.h"
+#include "CountedText.h"
 #include "EditorPrompt.h"
 #include "FairnessPage.h"
 #include "MapMenus.h"
@@ -57,9 +58,8 @@ void SymmetryCommands::TransformMap(CellTransform transform) {
 QString SymmetryCommands::SymmetrizeQuestion(const MapSymmetry& symmetry, int before, int after) {
     return QStringLiteral(
                "Symmetrize (%1): the rest of the map is replaced by copies of the part you "
-               "built. The map will have %2 start points (it has %3 now). Go on?")
-        .arg(symmetry.Description())
-        .arg(after)
+               "built. The map will have %2 (it has %3 now). Go on?")
+        .arg(symmetry.Description(), CountedText(after, "start point", "start points"))
         .arg(before);
 }
 

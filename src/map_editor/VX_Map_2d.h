@@ -129,6 +129,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void EnsureDocument();
@@ -144,6 +145,7 @@ private:
     void UpdateUndoMenus();
     void ShowPopup(QPoint globalPos);
     void TakeDrop(const QMimeData* data, QPoint pos);
+    void MakeRoomBeside(int before, int after);
 
     MapWindowServices& mFrame;
     std::unique_ptr<VX_Map> mMap;
@@ -165,4 +167,6 @@ private:
     SymmetryCommands* mSymmetry;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
+    // How much wider the window became for the pages beside the map.
+    int mGrownForPages = 0;
 };

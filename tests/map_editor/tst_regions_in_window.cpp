@@ -113,16 +113,23 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside_data() 
     QTest::addColumn<int>("blocks");
     QTest::addColumn<int>("startPoints");
     QTest::addColumn<QRect>("box");
-    QTest::newRow("all three") << QPoint(7, 7) << QPoint(24, 14) << 3 << 1 << QRect(7, 7, 18, 8);
+    // What the box at the foot of the map says, in the singular for one.
+    QTest::addColumn<QString>("said");
+    QTest::newRow("all three") << QPoint(7, 7) << QPoint(24, 14) << 3 << 1 << QRect(7, 7, 18, 8)
+                               << "Selected 18 x 8: 3 blocks, 1 start point";
     QTest::newRow("dragged up and left")
-        << QPoint(24, 14) << QPoint(7, 7) << 3 << 1 << QRect(7, 7, 18, 8);
+        << QPoint(24, 14) << QPoint(7, 7) << 3 << 1 << QRect(7, 7, 18, 8)
+        << "Selected 18 x 8: 3 blocks, 1 start point";
     // A block cut by the band's edge is not selected.
     QTest::newRow("half a block") << QPoint(10, 8) << QPoint(20, 11) << 2 << 1
-                                  << QRect(10, 8, 11, 4);
-    QTest::newRow("empty cells") << QPoint(30, 2) << QPoint(35, 5) << 0 << 0 << QRect(30, 2, 6, 4);
+                                  << QRect(10, 8, 11, 4)
+                                  << "Selected 11 x 4: 2 blocks, 1 start point";
+    QTest::newRow("empty cells") << QPoint(30, 2) << QPoint(35, 5) << 0 << 0 << QRect(30, 2, 6, 4)
+                                 << "Selected 6 x 4: 0 blocks, 0 start points";
     // Past the map's edge the band stops at it.
     QTest::newRow("off the map") << QPoint(38, 38) << QPoint(70, 70) << 1 << 0
-                                 << QRect(38, 38, 26, 26);
+                                 << QRect(38, 38, 26, 26)
+                                 << "Selected 26 x 26: 1 block, 0 start points";
 }
 
 void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside() {
@@ -131,6 +138,7 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside() {
     QFETCH(int, blocks);
     QFETCH(int, startPoints);
     QFETCH(QRect, box);
+    QFETCH(QString, said);
     auto f = Frame();
     QVERIFY(f);
     VX_Map_2d* w = MapWindow(*f);
@@ -146,12 +154,7 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside() {
     QCOMPARE(tool->Selection(), box);
     QCOMPARE(int(tool->Selected().Blocks().size()), blocks);
     QCOMPARE(int(tool->Selected().StartPoints().size()), startPoints);
-    QCOMPARE(w->Regions()->StatusBox()->text(),
-             QStringLiteral("Selected %1 x %2: %3 blocks, %4 start points")
-                 .arg(box.width())
-                 .arg(box.height())
-                 .arg(blocks)
-                 .arg(startPoints));
+    QCOMPARE(w->Regions()->StatusBox()->text(), said);
     // The band neither added nor dragged anything.
     QCOMPARE(w->Map()->BlockList().Count(), before);
     QVERIFY(f->launcher.Drags().isEmpty());
