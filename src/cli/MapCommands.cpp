@@ -434,8 +434,7 @@ int Transform(const CliArgs& args, QTextStream& out, QTextStream& err) {
     const QString report = map->CheckMap();
     if (report != MapCheckPass::Report(QString())) {
         err << "ridudo-cli: the result does not pass the map check; nothing written:\n"
-            << PlainLines(report) << '
-';
+            << PlainLines(report) << '\n';
         return kWanting;
     }
     return map->SaveFile(args.operands[1]) ? kDone : kWanting;
