@@ -33,6 +33,7 @@
 #include "PlotInfoPage.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
+#include "SymmetryCommands.h"
 #include "ScenarioWindows.h"
 #include "VX_Map.h"
 #include "frmScenarios.h"

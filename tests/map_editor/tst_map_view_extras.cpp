@@ -23,6 +23,7 @@
 #include "ProblemMarks.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
