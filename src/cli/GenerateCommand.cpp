@@ -5,15 +5,26 @@
 #include "AppInfo.h"
 #include "BlockInfo.h"
 #include "CityGenerator.h"
+#include "ExitStatus.h"
 #include "StderrPrompt.h"
 #include "VX_Map.h"
 
 namespace GenerateCommand {
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using ExitStatus::kDone;
+using ExitStatus::kUnreadable;
+using ExitStatus::kWanting;
+using ExitStatus::kWrongArguments;
+
+// What the help promises for --size and --players: values outside these are
+// wrong arguments; a city that cannot be made from values inside them is
+// refused (the generator says why and what would work).
+constexpr int kSmallestSide = 32;
+constexpr int kLargestSide = 200;
+constexpr int kSideStep = 4;
+constexpr int kFewestPlayers = 2;
+constexpr int kMostPlayers = 16;
 
 // A whole number from an option's text; false when the text is not one.
 bool ReadNumber(const QString& text, int& value) {
@@ -29,7 +40,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         err << "ridudo-cli: usage: generate OUT.map --size N [--height M] --players P "
                "[--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] "
                "[--style auto|ring|cross|twin|satellites] [--print-seed]\n";
-        return kUsage;
+        return kWrongArguments;
     }
     int width = 0;
     int height = 0;
@@ -38,20 +49,30 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         !ReadNumber(args.height.isEmpty() ? args.size : args.height, height) ||
         !ReadNumber(args.players, players)) {
         err << "ridudo-cli: --size, --height and --players take whole numbers\n";
-        return kUsage;
+        return kWrongArguments;
+    }
+    if (width < kSmallestSide || width > kLargestSide || width % kSideStep != 0) {
+        err << "ridudo-cli: --size takes " << kSmallestSide << " to " << kLargestSide
+            << " cells in steps of " << kSideStep << "; " << width << " is not among them\n";
+        return kWrongArguments;
+    }
+    if (players < kFewestPlayers || players > kMostPlayers) {
+        err << "ridudo-cli: --players takes " << kFewestPlayers << " to " << kMostPlayers << "; "
+            << players << " is not among them\n";
+        return kWrongArguments;
     }
     if (height != width) {
         // The map writer keeps the game's rule that maps are square.
         err << "ridudo-cli: a map file holds square maps only; leave out --height or give it "
             << width << ", the value of --size\n";
-        return kUsage;
+        return kWrongArguments;
     }
     CitySymmetry symmetry = CitySymmetry::Auto;
     if (!args.symmetry.isEmpty()) {
         const auto parsed = CitySymmetryNames::Parse(args.symmetry);
         if (!parsed) {
             err << "ridudo-cli: --symmetry takes auto, none, x, y, xy, turn2 or turn4\n";
-            return kUsage;
+            return kWrongArguments;
         }
         symmetry = *parsed;
     }
@@ -60,7 +81,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         const auto parsed = CityStyleNames::Parse(args.style);
         if (!parsed) {
             err << "ridudo-cli: --style takes auto, ring, cross, twin or satellites\n";
-            return kUsage;
+            return kWrongArguments;
         }
         style = *parsed;
     }
@@ -75,7 +96,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         seed = args.seed.toULongLong(&ok);
         if (!ok) {
             err << "ridudo-cli: --seed takes a whole number from 0 to 18446744073709551615\n";
-            return kUsage;
+            return kWrongArguments;
         }
     }
     StderrPrompt prompt(err);
@@ -85,7 +106,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
             BlockInfo::Load(args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir));
     } catch (const CatalogueError& e) {
         err << "ridudo-cli: " << e.Message() << '\n';
-        return kUsage;
+        return kUnreadable;
     }
     QString refusal;
     CitySettings settings;
@@ -98,13 +119,13 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     auto map = GenerateCity(settings, *catalogue, prompt, refusal);
     if (!map) {
         err << "ridudo-cli: " << refusal << '\n';
-        return kFailed;
+        return kWanting;
     }
     if (printSeed) {
         out << "seed " << seed << '\n';
         out.flush();
     }
-    return map->SaveFile(args.operands[0]) ? kOk : kFailed;
+    return map->SaveFile(args.operands[0]) ? kDone : kWanting;
 }
 
 }  // namespace GenerateCommand
