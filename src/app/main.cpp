@@ -9,6 +9,7 @@
 #include "AppInfo.h"
 #include "BlockInfo.h"
 #include "DragLauncher.h"
+#include "MapWindows.h"
 #include "MessageBoxPrompt.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindows.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
     QtDragLauncher launcher;
     MessageBoxPrompt prompt;
     VX_Main frame(prompt, launcher, catalogues);
+    frame.SetMapWindows(std::make_unique<MapWindows>(frame));
     frame.SetScenarioWindows(std::make_unique<ScenarioWindows>(frame));
     prompt.SetOwner(&frame);
     // Without a stored place the frame opens at its designed place, large

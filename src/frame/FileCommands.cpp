@@ -5,7 +5,6 @@
 
 #include "ChangedFileQuestion.h"
 #include "EditorPrompt.h"
-#include "OverwriteQuestion.h"
 #include "Settings.h"
 #include "VX_Map.h"
 #include "WindowOpener.h"
@@ -62,37 +61,44 @@ void FileCommands::NewScenario() {
     mWindows.CreateScenario();
 }
 
+SaveFlow::Document FileCommands::MapDocument(VX_Map& map) {
+    SaveFlow::Document document;
+    const QString name = map.FileName();
+    if (name != Untitled()) document.path = name;
+    document.stamp = map.SavedStamp();
+    document.request.startFolder = mSettings.MapPath();
+    document.request.filter = SaveMapFilter();
+    document.request.defaultExtension = QStringLiteral("map");
+    document.write = [this, &map](const QString& path) {
+        // A refused or failed save leaves the map under its old name, so a
+        // later Save does not write somewhere the user never saw a file
+        // appear.
+        const QString oldName = map.FileName();
+        const bool written = path == oldName ? map.SaveFile() : map.SaveFile(path);
+        if (!written) {
+            map.SetFileName(oldName);
+            return false;
+        }
+        ChangedFileQuestion::NoteWritten(map.SavedStamp());
+        mServices.NoteRecentFile(path);
+        return true;
+    };
+    return document;
+}
+
 bool FileCommands::SaveMapAs(VX_Map& map) {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.startFolder = mSettings.MapPath();
-    request.filter = SaveMapFilter();
-    request.defaultExtension = QStringLiteral("map");
-    const QString path = mPrompt.AskFileName(request);
+    const QString path = SaveFlow::SaveAs(mPrompt, MapDocument(map));
     if (path.isEmpty()) return false;
-    if (!OverwriteQuestion::MayWrite(mPrompt, path, map.FileName())) return false;
-    if (!ChangedFileQuestion::MayWrite(mPrompt, map.SavedStamp(), path)) return false;
-    // A refused or failed save leaves the map under its old name, so a later
-    // Save does not write somewhere the user never saw a file appear.
-    const QString oldName = map.FileName();
-    if (!map.SaveFile(path)) {
-        map.SetFileName(oldName);
-        return false;
-    }
-    ChangedFileQuestion::NoteWritten(map.SavedStamp());
     mSettings.RememberMapFolder(path);
-    mServices.NoteRecentFile(path);
     return true;
 }
 
 bool FileCommands::SaveMap(VX_Map& map) {
-    const QString name = map.FileName();
-    if (name.isEmpty() || name == Untitled()) return SaveMapAs(map);
-    // Another program's changes to the file are not replaced unasked.
-    if (!ChangedFileQuestion::MayWrite(mPrompt, map.SavedStamp(), name)) return false;
-    if (!map.SaveFile()) return false;
-    ChangedFileQuestion::NoteWritten(map.SavedStamp());
-    mServices.NoteRecentFile(name);
+    const SaveFlow::Document document = MapDocument(map);
+    const bool asked = document.path.isEmpty();
+    const QString path = SaveFlow::Save(mPrompt, document);
+    if (path.isEmpty()) return false;
+    if (asked) mSettings.RememberMapFolder(path);
     return true;
 }
 

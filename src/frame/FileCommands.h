@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "MapFileCommands.h"
+#include "SaveFlow.h"
 
 class EditorPrompt;
 class Settings;
@@ -51,6 +52,9 @@ public:
     static QString CompareTitle() { return QStringLiteral("Compare With"); }
 
 private:
+    // The map as the save flow sees it: its file, stamp, dialog and writer.
+    SaveFlow::Document MapDocument(VX_Map& map);
+
     WindowServices& mServices;
     WindowOpener& mWindows;
     EditorPrompt& mPrompt;

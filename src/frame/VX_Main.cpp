@@ -14,14 +14,19 @@
 #include "AppInfo.h"
 #include "BlockPalette.h"
 #include "ChildWindow.h"
+#include "CommandActions.h"
 #include "EditorPrompt.h"
+#include "MapWindowFactory.h"
 #include "NumberText.h"
+#include "ProgramCommands.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
 #include "ScreenTwips.h"
-#include "VX_Map_2d.h"
+#include "VX_Map.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
+#include "frmFindCommand.h"
+#include "frmKeyboardShortcuts.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
     : QMainWindow(parent),
       mPrompt(prompt),
       mLauncher(launcher),
+      mRegistry(ProgramCommands()),
       mCatalogues(std::move(catalogues)),
       mFiles(*this, *this, prompt, mSettings) {
     setObjectName(QStringLiteral("VX_Main"));
@@ -97,57 +103,61 @@ void VX_Main::SetScenarioWindows(std::unique_ptr<ScenarioWindowFactory> factory)
     if (factory) mScenarioWindows = std::move(factory);
 }
 
+void VX_Main::SetMapWindows(std::unique_ptr<MapWindowFactory> factory) {
+    if (factory) mMapWindows = std::move(factory);
+}
+
 void VX_Main::BuildMenus() {
-    mFileMenu = new QMenu(QStringLiteral("&File"), this);
-    QMenu* load = mFileMenu->addMenu(QStringLiteral("&Load"));
-    connect(load->addAction(QStringLiteral("&Map")), &QAction::triggered, this,
-            [this] { mFiles.OpenMap(); });
-    connect(load->addAction(QStringLiteral("&Scenario")), &QAction::triggered, this,
-            [this] { mFiles.OpenScenario(); });
-    QMenu* create = mFileMenu->addMenu(QStringLiteral("&Create"));
-    connect(create->addAction(QStringLiteral("&Map")), &QAction::triggered, this,
-            [this] { mFiles.NewMap(); });
-    connect(create->addAction(QStringLiteral("&Generate City\u2026")), &QAction::triggered, this,
-            [this] { mFiles.GenerateCity(); });
-    connect(create->addAction(QStringLiteral("&Scenario")), &QAction::triggered, this,
-            [this] { mFiles.NewScenario(); });
-    mFileMenu->addSeparator();
-    mSave = mFileMenu->addAction(QStringLiteral("&Save"));
-    mSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mSave->setEnabled(false);
-    connect(mSave, &QAction::triggered, this, &VX_Main::SaveActiveChild);
-    mSaveAs = mFileMenu->addAction(QStringLiteral("Save &as"));
-    mSaveAs->setEnabled(false);
-    connect(mSaveAs, &QAction::triggered, this, &VX_Main::SaveActiveChildAs);
-    mFileMenu->addSeparator();
-    mRecentMenu = mFileMenu->addMenu(QStringLiteral("Recent &files"));
+    // The user's keys are in force from the first action made, and every
+    // change is kept at once.
+    mRegistry.TakeChangedKeysText(mSettings.CommandKeys());
+    connect(&mRegistry, &CommandRegistry::KeysChanged, this,
+            [this] { mSettings.SetCommandKeys(mRegistry.ChangedKeysText()); });
+    mActions = new CommandActions(mRegistry, this);
+    const auto make = [this](const char* id, std::function<void()> handler) {
+        return mActions->Make(QLatin1String(id), std::move(handler));
+    };
+    make("file.loadMap", [this] { mFiles.OpenMap(); });
+    make("file.loadScenario", [this] { mFiles.OpenScenario(); });
+    make("file.newMap", [this] { mFiles.NewMap(); });
+    make("file.generateCity", [this] { mFiles.GenerateCity(); });
+    make("file.newScenario", [this] { mFiles.NewScenario(); });
+    mSave = make("file.save", [this] { SaveActiveChild(); });
+    // The map window's Save as has a key of its own; both save the same way.
+    mSaveAs = make("file.saveAs", [this] { SaveActiveChildAs(); });
+    make("map.saveAs", [this] { SaveActiveChildAs(); });
+    make("file.exit", [this] { close(); });
+    mViewToolBar = make("window.toolBar", [this] { ToggleToolBar(); });
+    mViewToolBar->setChecked(true);
+    mHelp = make("help.howTo", [this] { ShowHelp(); });
+    make("settings.keyboard", [this] { ShowKeyboardShortcuts(); });
+    make("help.findCommand", [this] { FindCommand(); });
+    make("help.about", [this] { ShowAbout(); });
+    make("map.about", [this] { ShowAbout(); });
+    for (const char* id : {"file.save", "file.saveAs", "map.saveAs"}) {
+        const ChildWindow::Command command = QByteArray(id).endsWith("saveAs")
+                                                 ? ChildWindow::Command::SaveAs
+                                                 : ChildWindow::Command::Save;
+        mActions->EnableWhen(QLatin1String(id), [this, command] {
+            const ChildWindow* child = ActiveChild();
+            return child != nullptr && child->EnabledCommands().testFlag(command);
+        });
+    }
+
+    mFileMenu = mActions->BuildMenu(QStringLiteral("&File"));
+    mRecentMenu = mActions->Submenu(QStringLiteral("file.recent"));
     connect(mRecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentFilesMenu(mRecentMenu); });
-    mFileMenu->addSeparator();
-    connect(mFileMenu->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
-            &QWidget::close);
 
     mWindowMenu = new QMenu(QStringLiteral("&Window"), this);
-    mViewToolBar = new QAction(QStringLiteral("View &Tool Bar"), this);
-    mViewToolBar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mViewToolBar->setCheckable(true);
-    mViewToolBar->setChecked(true);
-    connect(mViewToolBar, &QAction::triggered, this, [this] { ToggleToolBar(); });
     BuildDistrictMenu();
     BuildWindowCommands();
     // Filled now too, so Ctrl+F4 answers before the menu was ever opened.
-    FillWindowMenu(mWindowMenu, mViewToolBar);
-    connect(mWindowMenu, &QMenu::aboutToShow, this,
-            [this] { FillWindowMenu(mWindowMenu, mViewToolBar); });
+    FillWindowMenu();
+    connect(mWindowMenu, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 
-    mHelpMenu = new QMenu(QStringLiteral("&Help"), this);
-    mHelp = mHelpMenu->addAction(QStringLiteral("&How to use RU_Ridudo"));
-    mHelp->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mHelp, &QAction::triggered, this, &VX_Main::ShowHelp);
-    QAction* about = mHelpMenu->addAction(QStringLiteral("&About RU_Ridudo"));
-    about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(about, &QAction::triggered, this, &VX_Main::ShowAbout);
-
-    ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+    mSettingsMenu = mActions->BuildMenu(QStringLiteral("Se&ttings"));
+    mHelpMenu = mActions->BuildMenu(QStringLiteral("&Help"));
+    ShowMenus(nullptr);
 }
 
 void VX_Main::BuildDistrictMenu() {
@@ -169,20 +179,14 @@ void VX_Main::BuildDistrictMenu() {
 }
 
 void VX_Main::BuildWindowCommands() {
-    // One set of items, shown in the Window menu of whichever menu bar is up;
-    // only that menu bar answers the shortcut.
-    mCascade = new QAction(QStringLiteral("&Cascade"), this);
-    connect(mCascade, &QAction::triggered, mMdi, &QMdiArea::cascadeSubWindows);
-    mTile = new QAction(QStringLiteral("T&ile"), this);
-    connect(mTile, &QAction::triggered, mMdi, &QMdiArea::tileSubWindows);
-    mCloseChild = new QAction(QStringLiteral("Cl&ose"), this);
-    mCloseChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(mCloseChild, &QAction::triggered, this, [this] {
+    mCascade =
+        mActions->Make(QStringLiteral("window.cascade"), [this] { mMdi->cascadeSubWindows(); });
+    mTile = mActions->Make(QStringLiteral("window.tile"), [this] { mMdi->tileSubWindows(); });
+    mCloseChild = mActions->Make(QStringLiteral("window.close"), [this] {
         // The window asks its own closing question.
         if (QMdiSubWindow* sub = mMdi->currentSubWindow()) sub->close();
     });
-    mCloseAll = new QAction(QStringLiteral("Close &All"), this);
-    connect(mCloseAll, &QAction::triggered, this, [this] { CloseAllChildren(); });
+    mCloseAll = mActions->Make(QStringLiteral("window.closeAll"), [this] { CloseAllChildren(); });
     UpdateCommands();
 }
 
@@ -200,22 +204,9 @@ void VX_Main::UpdateCommands(const QMdiSubWindow* closing) {
     windows.removeAll(const_cast<QMdiSubWindow*>(closing));
     const bool any = !windows.isEmpty();
     for (QAction* item : {mCascade, mTile, mCloseChild, mCloseAll}) item->setEnabled(any);
-    QMdiSubWindow* current = mMdi->currentSubWindow();
-    const ChildWindow* child =
-        current != nullptr && current != closing ? AsChildWindow(current->widget()) : nullptr;
-    const ChildWindow::Commands commands =
-        child != nullptr ? child->EnabledCommands() : ChildWindow::Commands();
-    mSave->setEnabled(commands.testFlag(ChildWindow::Command::Save));
-    mSaveAs->setEnabled(commands.testFlag(ChildWindow::Command::SaveAs));
-}
-
-bool VX_Main::IsOwnWindowMenu(const QMenu* menu) const {
-    if (menu == mWindowMenu) return true;
-    for (QMdiSubWindow* sub : mMdi->subWindowList()) {
-        const ChildWindow* child = AsChildWindow(sub->widget());
-        if (child != nullptr && child->WindowListMenu() == menu) return true;
-    }
-    return false;
+    mClosing = closing;
+    mActions->Refresh();
+    mClosing = nullptr;
 }
 
 bool VX_Main::CloseAllChildren() {
@@ -224,12 +215,59 @@ bool VX_Main::CloseAllChildren() {
     return mMdi->subWindowList().isEmpty();
 }
 
-void VX_Main::ShowMenus(const QList<QMenu*>& menus) {
+void VX_Main::ShowMenus(const ChildWindow* child) {
+    LendItems(child);
+    QList<QMenu*> menus{mFileMenu};
+    if (child != nullptr) menus += child->WindowMenus();
+    menus << mWindowMenu;
+    if (child != nullptr) menus += child->ExtraMenus();
+    menus << mSettingsMenu << mHelpMenu;
     QMenuBar* bar = menuBar();
     // Only the menus in the bar answer their shortcuts, so a map window's
-    // Ctrl+S never reaches the frame's and the other way round.
+    // Ctrl+P never reaches the frame while another window is active.
     bar->clear();
     for (QMenu* menu : menus) bar->addMenu(menu);
+}
+
+void VX_Main::LendItems(const ChildWindow* child) {
+    for (const auto& [menu, item] : mLent)
+        if (!menu.isNull() && !item.isNull()) menu->removeAction(item);
+    mLent.clear();
+    const CommandContext context = child != nullptr ? child->Context() : CommandContext::FrameMenus;
+    const CommandActions* own = child != nullptr ? child->OwnCommands() : nullptr;
+    for (QMenu* menu : {mFileMenu, mHelpMenu}) {
+        for (QAction* item : menu->actions()) {
+            QString id = item->objectName();
+            const bool line = id.startsWith(CommandActions::LinePrefix());
+            if (line) id.remove(0, CommandActions::LinePrefix().size());
+            const CommandInfo* command = mRegistry.Find(id);
+            if (command == nullptr) continue;
+            bool shown = AppliesIn(command->context, context);
+            // The window's own action of the command stands in for the frame's.
+            QAction* lent = !line && own != nullptr ? own->Action(id) : nullptr;
+            if (lent != nullptr && shown) {
+                menu->insertAction(item, lent);
+                mLent << qMakePair(QPointer<QMenu>(menu), QPointer<QAction>(lent));
+                shown = false;
+            }
+            item->setVisible(shown);
+        }
+    }
+}
+
+bool VX_Main::AppliesIn(CommandContext command, CommandContext window) {
+    switch (command) {
+        case CommandContext::Program:
+            return true;
+        case CommandContext::FrameMenus:
+            return window != CommandContext::MapWindow;
+        case CommandContext::MapWindow:
+        case CommandContext::Selection:
+            return window == CommandContext::MapWindow;
+        case CommandContext::ScenarioWindow:
+            return window == CommandContext::ScenarioWindow;
+    }
+    return false;
 }
 
 QList<QMenu*> VX_Main::ShownMenus() const {
@@ -244,19 +282,12 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
     UpdateCommands();
-    const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
-    if (!menus.isEmpty()) {
-        ShowMenus(menus);
-        return;
-    }
-    QList<QMenu*> own{mFileMenu, mWindowMenu};
-    if (child != nullptr) own += child->ExtraMenus();
-    ShowMenus(own << mHelpMenu);
+    ShowMenus(child);
 }
 
 ChildWindow* VX_Main::ActiveChild() const {
     QMdiSubWindow* sub = mMdi->currentSubWindow();
-    return sub != nullptr ? AsChildWindow(sub->widget()) : nullptr;
+    return sub != nullptr && sub != mClosing ? AsChildWindow(sub->widget()) : nullptr;
 }
 
 void VX_Main::SaveActiveChild() {
@@ -265,14 +296,6 @@ void VX_Main::SaveActiveChild() {
 
 void VX_Main::SaveActiveChildAs() {
     if (ChildWindow* child = ActiveChild()) child->SaveAs();
-}
-
-QList<VX_Map_2d*> VX_Main::MapWindows() const {
-    QList<VX_Map_2d*> windows;
-    for (QMdiSubWindow* sub : mMdi->subWindowList(QMdiArea::CreationOrder)) {
-        if (auto* map = qobject_cast<VX_Map_2d*>(sub->widget())) windows << map;
-    }
-    return windows;
 }
 
 QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
@@ -304,35 +327,34 @@ QMdiSubWindow* VX_Main::AddChild(ChildWindow& child) {
     return sub;
 }
 
-VX_Map_2d* VX_Main::CreateMapWindow() {
-    auto* window = new VX_Map_2d(*this);
-    window->SetFormNumber(NextFormNumber());
-    AddChild(*window);
+ChildWindow* VX_Main::CreateMapWindow(int side) {
+    if (!mMapWindows) return nullptr;
+    ChildWindow* window = mMapWindows->CreateNewMap(NextFormNumber(), side);
+    if (window != nullptr) AddChild(*window);
     return window;
 }
 
 void VX_Main::CreateMap(int side) {
-    CreateMapWindow()->CreateNewMap(side);
+    CreateMapWindow(side);
 }
 
 void VX_Main::CreateGeneratedMap(std::unique_ptr<VX_Map> map) {
-    CreateMapWindow()->CreateGeneratedMap(std::move(map));
+    if (!mMapWindows) return;
+    ChildWindow* window = mMapWindows->CreateGeneratedMap(NextFormNumber(), std::move(map));
+    if (window != nullptr) AddChild(*window);
 }
 
-VX_Map_2d* VX_Main::OpenMapWindow(const QString& path) {
-    VX_Map_2d* window = ReadMapWindow(path);
+ChildWindow* VX_Main::OpenMapWindow(const QString& path) {
+    ChildWindow* window = ReadMapWindow(path);
     if (window != nullptr) NoteRecentFile(path);
     return window;
 }
 
-VX_Map_2d* VX_Main::ReadMapWindow(const QString& path) {
-    // Read first and show after, so no empty window stands behind the
-    // reader's messages.
-    auto window = std::make_unique<VX_Map_2d>(*this);
-    if (window->ReadMapFromFile(path) == VX_Map::ReadResult::NotAMap) return nullptr;
-    window->SetFormNumber(NextFormNumber());
-    AddChild(*window);
-    return window.release();
+ChildWindow* VX_Main::ReadMapWindow(const QString& path) {
+    if (!mMapWindows) return nullptr;
+    ChildWindow* window = mMapWindows->LoadMap(path, [this] { return NextFormNumber(); });
+    if (window != nullptr) AddChild(*window);
+    return window;
 }
 
 void VX_Main::NewScenarioWindow() {
@@ -418,25 +440,8 @@ void VX_Main::OpenRecentFile(const QString& path) {
 
 void VX_Main::ConnectChild(ChildWindow& child) {
     connect(&child, &ChildWindow::CommandsChanged, this, [this] { UpdateCommands(); });
-    connect(&child, &ChildWindow::CaptionChanged, this, &VX_Main::RefreshWindowLists);
-    if (QMenu* recent = child.RecentFilesMenu())
-        connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFilesMenu(recent); });
-    if (QMenu* list = child.WindowListMenu()) {
-        QAction* toolBar = child.ToolBarItem() != nullptr ? child.ToolBarItem() : mViewToolBar;
-        connect(list, &QMenu::aboutToShow, this,
-                [this, list, toolBar] { FillWindowMenu(list, toolBar); });
-    }
-    RefreshWindowLists();
-}
-
-void VX_Main::RefreshWindowLists() {
-    FillWindowMenu(mWindowMenu, mViewToolBar);
-    for (QMdiSubWindow* sub : mMdi->subWindowList()) {
-        const ChildWindow* child = AsChildWindow(sub->widget());
-        QMenu* list = child != nullptr ? child->WindowListMenu() : nullptr;
-        if (list == nullptr) continue;
-        FillWindowMenu(list, child->ToolBarItem() != nullptr ? child->ToolBarItem() : mViewToolBar);
-    }
+    connect(&child, &ChildWindow::CaptionChanged, this, [this] { FillWindowMenu(); });
+    FillWindowMenu();
 }
 
 int VX_Main::OfferRecovery() {
@@ -473,13 +478,47 @@ void VX_Main::ShowAbout() {
     mPrompt.ShowModal(about);
 }
 
+QList<QAction*> VX_Main::RunnableCommands() const {
+    const ChildWindow* child = ActiveChild();
+    const CommandContext context = child != nullptr ? child->Context() : CommandContext::FrameMenus;
+    CommandActions* own = child != nullptr ? child->OwnCommands() : nullptr;
+    QList<QAction*> runnable;
+    const auto take = [&](CommandActions& actions) {
+        for (QAction* action : actions.Actions()) {
+            const CommandInfo* command = mRegistry.Find(action->objectName());
+            if (command == nullptr || command->id == QLatin1String("help.findCommand")) continue;
+            if (!action->isEnabled() || !AppliesIn(command->context, context)) continue;
+            // The window's own action of a command stands for the frame's.
+            if (&actions == mActions && own != nullptr && own->Action(command->id) != nullptr)
+                continue;
+            runnable << action;
+        }
+    };
+    take(*mActions);
+    if (own != nullptr) take(*own);
+    return runnable;
+}
+
+void VX_Main::ShowKeyboardShortcuts() {
+    frmKeyboardShortcuts page(mRegistry, mPrompt, this);
+    mPrompt.ShowModal(page);
+}
+
+void VX_Main::FindCommand() {
+    frmFindCommand box(RunnableCommands(), this);
+    mPrompt.ShowModal(box);
+    // Run once the box is gone, on the window that was active.
+    if (QAction* chosen = box.Chosen()) chosen->trigger();
+}
+
 void VX_Main::ShowHelp() {
     if (mPrompt.OpenDocument(HelpPath())) return;
     mPrompt.Beep();
     mPrompt.Message(HelpFailedMessage(), HelpTitle(), Prompt::Icon::Warning);
 }
 
-void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
+void VX_Main::FillWindowMenu() {
+    QMenu* menu = mWindowMenu;
     menu->clear();
     const QList<QMdiSubWindow*> windows = mMdi->subWindowList(QMdiArea::CreationOrder);
     int n = 0;
@@ -494,8 +533,7 @@ void VX_Main::FillWindowMenu(QMenu* menu, QAction* viewToolBar) {
         connect(action, &QAction::triggered, this, [this, sub] { mMdi->setActiveSubWindow(sub); });
     }
     if (!windows.isEmpty()) menu->addSeparator();
-    menu->addAction(viewToolBar);
-    if (!IsOwnWindowMenu(menu)) return;
+    menu->addAction(mViewToolBar);
     menu->addMenu(mDistrictMenu);
     menu->addSeparator();
     menu->addActions({mCascade, mTile, mCloseChild, mCloseAll});

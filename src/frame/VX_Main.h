@@ -1,20 +1,23 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "BlockInfo.h"
+#include "CommandRegistry.h"
 #include "FileCommands.h"
 #include "MapWindowServices.h"
-#include "RegionClipboard.h"
 #include "RecentFiles.h"
+#include "RegionClipboard.h"
 #include "Settings.h"
 #include "WindowOpener.h"
 
 class BlockPalette;
 class ChildWindow;
+class CommandActions;
 class DragLauncher;
 class EditorPrompt;
 class QAction;
@@ -23,13 +26,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class ScenarioWindowFactory;
-class VX_Map_2d;
+class MapWindowFactory;
+class VX_Map;
 class RecoveryKeeper;
 struct RecoveryCopy;
 
-// The editor's frame: the block palette down the left, the frame menus, the
+// The editor's frame: the block palette down the left, the one menu bar, the
 // workspace with the map and scenario windows, and the window numbering.
-// The active map window's menus replace the frame's while it is active.
+// It owns the registry of every command; the active window adds its own
+// menus to the bar and its own items to the File and Help menus.
 // It makes map windows and has the scenario factory make scenario windows;
 // once made, it knows every window only as a ChildWindow.
 class VX_Main : public QMainWindow, public MapWindowServices, private WindowOpener {
@@ -60,27 +65,30 @@ public:
 
     // The services child windows get.
     EditorPrompt& UserPrompt() const override { return mPrompt; }
+    CommandRegistry& Commands() override { return mRegistry; }
+    // The frame's own actions: File, Window and Help.
+    CommandActions& FrameActions() const { return *mActions; }
     DragLauncher& Launcher() const override { return mLauncher; }
     FileCommands& Files() override { return mFiles; }
     ::Settings& AppSettings() override { return mSettings; }
     BlockInfo NewCatalogue() const override { return mCatalogues(); }
     QWidget* DialogOwner() override { return this; }
-    void CloseProgram() override { close(); }
     RegionClipboard* Regions() override { return &mRegionClipboard; }
     BlockPalette* Palette() const { return mPalette; }
     int16_t SelectedBlockType() const override;
     QMdiArea* Workspace() const { return mMdi; }
-    QList<VX_Map_2d*> MapWindows() const;
-    // The scenario commands make their windows with this factory; without
-    // one they make none.
+    // The map and scenario commands make their windows with these
+    // factories; without one they make none.
+    void SetMapWindows(std::unique_ptr<MapWindowFactory> factory);
     void SetScenarioWindows(std::unique_ptr<ScenarioWindowFactory> factory);
 
-    // Puts a new, numbered map window into the workspace.
-    VX_Map_2d* CreateMapWindow();
+    // Puts a new, numbered map window with an empty square map into the
+    // workspace.
+    ChildWindow* CreateMapWindow(int side);
     // Reads a map file into a new window, which then goes into the
     // workspace, numbered; null (and no window) when the file is not a map.
     // Opened maps go to the front of File > Recent files.
-    VX_Map_2d* OpenMapWindow(const QString& path);
+    ChildWindow* OpenMapWindow(const QString& path);
     void NewScenarioWindow();
     // Opened scenarios go to the front of File > Recent files.
     void LoadScenarioWindow(const QString& path);
@@ -112,6 +120,7 @@ public:
     // Frame menus. Save and Save As are enabled while the active window
     // answers them.
     QAction* SaveAction() const { return mSave; }
+    // Save as of the frame's menus (no key); a map window's has Ctrl+A.
     QAction* SaveAsAction() const { return mSaveAs; }
     QAction* ToolBarAction() const { return mViewToolBar; }
     // Help > How to use RU_Ridudo (F1), also in every dialog.
@@ -125,15 +134,24 @@ public:
     void SaveActiveChild();
     void SaveActiveChildAs();
 
-    bool ToolBarVisible() const override;
-    bool ToggleToolBar() override;
-    void ShowAbout() override;
-    void ShowHelp() override;
-    // The frame's Window menu and every child window's window list menu list
-    // the open windows, then View Tool Bar, Palette district and the window
-    // commands; any other menu gets the windows and its View Tool Bar item
-    // only.
-    void FillWindowMenu(QMenu* menu, QAction* viewToolBar);
+    bool ToolBarVisible() const;
+    bool ToggleToolBar();
+    void ShowAbout();
+    void ShowHelp();
+    // Help > Find Command: a box that finds any enabled command by words of
+    // its caption and runs it.
+    void FindCommand();
+    // Settings > Keyboard Shortcuts: the page that changes the keys.
+    void ShowKeyboardShortcuts();
+    // The commands Find Command offers now: the enabled ones of the frame
+    // and of the active window that apply to it.
+    QList<QAction*> RunnableCommands() const;
+    // The Window menu lists the open windows, then View Tool Bar, Palette
+    // district and the window commands.
+    void FillWindowMenu();
+    // Whether a command of the context is shown while a window of the other
+    // is active (FrameMenus: none).
+    static bool AppliesIn(CommandContext command, CommandContext window);
 
     // File > Recent files, newest first, as stored in the settings.
     RecentFiles RecentFileList() const;
@@ -178,10 +196,6 @@ private:
     void BuildDistrictMenu();
     // Listens to a new child window and fills the lists in its menus.
     void ConnectChild(ChildWindow& child);
-    // Refills every window list, so each shows the windows and captions of
-    // now and its Ctrl+F4 answers before the menu was ever opened.
-    void RefreshWindowLists();
-    bool IsOwnWindowMenu(const QMenu* menu) const;
     // Enables the commands that need a child window: Save and Save As with
     // an active one, the window commands with any. Run whenever the active
     // window changes or a window goes (`closing`, still listed then), so a
@@ -189,29 +203,41 @@ private:
     void UpdateCommands(const QMdiSubWindow* closing = nullptr);
     // Reads a map file into a new window, as OpenMapWindow does, without
     // putting the file on the recent list.
-    VX_Map_2d* ReadMapWindow(const QString& path);
+    ChildWindow* ReadMapWindow(const QString& path);
     // WindowOpener: the windows of the file commands.
     void OpenMap(const QString& path) override { OpenMapWindow(path); }
     void CreateMap(int side) override;
     void CreateGeneratedMap(std::unique_ptr<VX_Map> map) override;
     void OpenScenario(const QString& path) override { LoadScenarioWindow(path); }
     void CreateScenario() override { NewScenarioWindow(); }
-    void ShowMenus(const QList<QMenu*>& menus);
+    // The bar: File, the window's menus, Window, its other menus, Help.
+    void ShowMenus(const ChildWindow* child);
+    // The File and Help items shown for the window's context, the window's
+    // own actions standing in for the frame's of the same command.
+    void LendItems(const ChildWindow* child);
     void ChildActivated(QMdiSubWindow* window);
     // The focus moved, maybe into a dialog: F1 goes with it.
     void FocusMoved(QWidget* old, QWidget* now);
 
     EditorPrompt& mPrompt;
     DragLauncher& mLauncher;
+    CommandRegistry mRegistry;
+    CommandActions* mActions = nullptr;
+    // The window's actions standing in the frame's menus now.
+    QList<QPair<QPointer<QMenu>, QPointer<QAction>>> mLent;
+    // The window going away while the commands are recomputed.
+    const QMdiSubWindow* mClosing = nullptr;
     RegionClipboard mRegionClipboard;
     CatalogueSource mCatalogues;
     ::Settings mSettings;
     FileCommands mFiles;
+    std::unique_ptr<MapWindowFactory> mMapWindows;
     std::unique_ptr<ScenarioWindowFactory> mScenarioWindows;
     BlockPalette* mPalette = nullptr;
     QMdiArea* mMdi = nullptr;
     QMenu* mFileMenu = nullptr;
     QMenu* mWindowMenu = nullptr;
+    QMenu* mSettingsMenu = nullptr;
     QMenu* mHelpMenu = nullptr;
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;

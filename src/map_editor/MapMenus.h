@@ -3,36 +3,30 @@
 #include <QList>
 #include <QObject>
 
+class CommandActions;
 class QAction;
 class QMenu;
-class QWidget;
 
-// The menus a map window brings along; the frame shows them in place of its
-// own while the window is active.
+// The menus and items a map window brings along, made from the command
+// registry: the View, Region and Symmetry menus, which the frame shows
+// between its File and Window menus while the window is active, and the
+// window's own items of the frame's File menu.
 class MapMenus : public QObject {
     Q_OBJECT
 
 public:
-    explicit MapMenus(QWidget* owner);
+    explicit MapMenus(CommandActions& actions);
 
-    QList<QMenu*> Menus() const { return {File, View, Region, Symmetry, Window, Help}; }
+    QList<QMenu*> Menus() const { return {View, Region, Symmetry}; }
+    // The window's actions, made from the registry.
+    CommandActions& Actions() const { return mActions; }
 
-    QMenu* File;
-    QAction* LoadMap;
-    QAction* LoadScenario;
-    QAction* CreateMap;
-    QAction* GenerateCity;
-    QAction* CreateScenario;
-    QAction* Save;
-    QAction* SaveAs;
+    // The window's items in the frame's File menu.
     QAction* SavePicture;
     // Marks what changed against another map or the saved file.
     QAction* CompareWith;
     QAction* Undo;
     QAction* Redo;
-    // The last files opened or saved; the frame fills it as it opens.
-    QMenu* RecentFilesMenu;
-    QAction* Exit;
 
     // Zoom, grid and problem marks of the map picture.
     QMenu* View;
@@ -67,15 +61,6 @@ public:
     QList<QAction*> Symmetrize;
     QAction* ShowFairness;
 
-    QMenu* Window;
-    QAction* ViewToolBar;
-
-    QMenu* Help;
-    QAction* HowToUse;
-    QAction* About;
-
 private:
-    void BuildViewMenu(QWidget* owner);
-    void BuildRegionMenu(QWidget* owner);
-    void BuildSymmetryMenu(QWidget* owner);
+    CommandActions& mActions;
 };

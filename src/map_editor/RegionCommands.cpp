@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "AppInfo.h"
+#include "CommandActions.h"
 #include "CountedText.h"
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
@@ -14,6 +15,7 @@
 #include "MapOverlay.h"
 #include "MapView.h"
 #include "MapWindowServices.h"
+#include "TransformCommands.h"
 #include "VX_Map.h"
 
 namespace {
@@ -50,16 +52,12 @@ RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canv
       mOverlay(overlay),
       mServices(services),
       txtRegion(new QLabel(&window)),
-      mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)) {
+      mEscapeKey(menus.Actions().Make(QStringLiteral("region.clearSelection"))) {
     txtRegion->setObjectName(QStringLiteral("txtRegion"));
     txtRegion->setAccessibleName(QStringLiteral("Selection"));
     txtRegion->setWordWrap(true);
     txtRegion->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     txtRegion->hide();
-    mEscapeKey->setObjectName(QStringLiteral("actClearSelectionKey"));
-    mEscapeKey->setShortcut(QKeySequence(Qt::Key_Escape));
-    mEscapeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    window.addAction(mEscapeKey);
     mOverlay.AddLayer([this](QPainter& painter, const QRect&) { Paint(painter); });
     Connect();
     Refresh();
@@ -78,15 +76,21 @@ void RegionCommands::Connect() {
     connect(m.Cut, &QAction::triggered, this, &RegionCommands::Cut);
     connect(m.Paste, &QAction::triggered, this, &RegionCommands::Paste);
     connect(m.DeleteRegion, &QAction::triggered, this, &RegionCommands::Delete);
-    const auto transform = [this](QAction* item, CellTransform::Kind kind) {
-        connect(item, &QAction::triggered, this, [this, kind] { Transform(kind); });
-    };
-    transform(m.MirrorLeftRight, CellTransform::Kind::MirrorLeftRight);
-    transform(m.MirrorTopBottom, CellTransform::Kind::MirrorTopBottom);
-    transform(m.Turn90, CellTransform::Kind::Turn90);
-    transform(m.Turn180, CellTransform::Kind::Turn180);
-    transform(m.Turn270, CellTransform::Kind::Turn270);
+    CommandActions& actions = m.Actions();
+    for (const TransformCommand& command : kTransformCommands) {
+        const CellTransform::Kind kind = command.kind;
+        actions.Make(QLatin1String(command.regionId), [this, kind] { Transform(kind); });
+    }
     connect(m.Fill, &QAction::triggered, this, &RegionCommands::Fill);
+    // The commands on a selection wait for one; Escape for selection mode
+    // (outside it Escape passes on as it always did).
+    for (const CommandInfo& command : actions.Registry().All()) {
+        if (command.context != CommandContext::Selection || command.id == mEscapeKey->objectName())
+            continue;
+        actions.EnableWhen(command.id,
+                           [this] { return mTool && mTool->Active() && mTool->HasSelection(); });
+    }
+    actions.EnableWhen(mEscapeKey->objectName(), [this] { return mTool && mTool->Active(); });
 }
 
 void RegionCommands::SetMap(VX_Map* map) {
@@ -233,12 +237,7 @@ void RegionCommands::ShowStatus(const QString& text) {
 void RegionCommands::Refresh() {
     const bool active = mTool && mTool->Active();
     const bool selected = active && mTool->HasSelection();
-    for (QAction* a :
-         {mMenus.Copy, mMenus.Cut, mMenus.DeleteRegion, mMenus.MirrorLeftRight,
-          mMenus.MirrorTopBottom, mMenus.Turn90, mMenus.Turn180, mMenus.Turn270, mMenus.Fill})
-        a->setEnabled(selected);
-    // Outside the mode Escape passes on as it always did.
-    mEscapeKey->setEnabled(active);
+    mMenus.Actions().Refresh();
     MapView* view = mCanvas.View();
     if (active)
         view->setCursor(Qt::CrossCursor);

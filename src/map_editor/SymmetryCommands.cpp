@@ -3,12 +3,14 @@
 #include <QAction>
 
 #include "AppInfo.h"
+#include "CommandActions.h"
 #include "CountedText.h"
 #include "EditorPrompt.h"
 #include "FairnessPage.h"
 #include "MapMenus.h"
 #include "MapWindowServices.h"
 #include "ProblemPanel.h"
+#include "TransformCommands.h"
 #include "VX_Map.h"
 
 SymmetryCommands::SymmetryCommands(QWidget& window, MapMenus& menus, ProblemPanel& panel,
@@ -24,14 +26,10 @@ SymmetryCommands::SymmetryCommands(QWidget& window, MapMenus& menus, ProblemPane
 
 void SymmetryCommands::Connect() {
     MapMenus& m = mMenus;
-    const auto whole = [this](QAction* item, CellTransform::Kind kind) {
-        connect(item, &QAction::triggered, this, [this, kind] { TransformMap(kind); });
-    };
-    whole(m.MirrorMapLeftRight, CellTransform::Kind::MirrorLeftRight);
-    whole(m.MirrorMapTopBottom, CellTransform::Kind::MirrorTopBottom);
-    whole(m.TurnMap90, CellTransform::Kind::Turn90);
-    whole(m.TurnMap180, CellTransform::Kind::Turn180);
-    whole(m.TurnMap270, CellTransform::Kind::Turn270);
+    for (const TransformCommand& command : kTransformCommands) {
+        const CellTransform::Kind kind = command.kind;
+        m.Actions().Make(QLatin1String(command.mapId), [this, kind] { TransformMap(kind); });
+    }
     const std::vector<MapSymmetry> all = MapSymmetry::All();
     for (QAction* item : m.Symmetrize) {
         const MapSymmetry symmetry = all.at(size_t(item->data().toInt()));

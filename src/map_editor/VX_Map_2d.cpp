@@ -14,6 +14,7 @@
 
 #include "AppInfo.h"
 #include "ChangeMapSize.h"
+#include "CommandActions.h"
 #include "DragLauncher.h"
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
@@ -56,33 +57,14 @@ QLineEdit* StatusBox(QWidget* parent, const char* name, const char* spoken, int 
     return box;
 }
 
-// A key with every combination of Shift, Ctrl and Alt, but for those listed.
-QList<QKeySequence> AnyModifiers(const QList<int>& keys, const QList<QKeySequence>& except) {
-    const Qt::KeyboardModifiers all[] = {Qt::NoModifier,
-                                         Qt::ShiftModifier,
-                                         Qt::ControlModifier,
-                                         Qt::AltModifier,
-                                         Qt::ShiftModifier | Qt::ControlModifier,
-                                         Qt::ShiftModifier | Qt::AltModifier,
-                                         Qt::ControlModifier | Qt::AltModifier,
-                                         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
-    QList<QKeySequence> sequences;
-    for (int key : keys) {
-        for (Qt::KeyboardModifiers modifiers : all) {
-            const QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(key)));
-            if (!except.contains(sequence)) sequences << sequence;
-        }
-    }
-    return sequences;
-}
-
 }  // namespace
 
 VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     : ChildWindow(parent),
-      mFrame(services),
+      mServices(services),
       mArea(new MapCanvas(this)),
-      mMenus(new MapMenus(this)),
+      mActions(new CommandActions(services.Commands(), this)),
+      mMenus(new MapMenus(*mActions)),
       mPopup(new MapPopupMenu(this)),
       mProblemPanel(new ProblemPanel(this)),
       mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)),
@@ -124,7 +106,6 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     connect(mProblemPanel, &ProblemPanel::WantedWidthChanged, this, &VX_Map_2d::MakeRoomBeside);
     txtPos->setText(QStringLiteral("Pos: "));
     txtType->setText(QStringLiteral("Type: "));
-    mMenus->ViewToolBar->setChecked(mFrame.ToolBarVisible());
     ConnectMenus();
     BuildKeys();
     View()->AcceptDropsOf(BlockDrag::MimeType());
@@ -145,39 +126,16 @@ void VX_Map_2d::BuildKeys() {
     // the popup menu's states; Ctrl+A stays File > Save as. While the window
     // or any of its parts has the focus the keys are the window's, before
     // any list or box sees them.
-    const QKeySequence saveAs = mMenus->SaveAs->shortcut();
-    mInsertKey = new QAction(QStringLiteral("Insert Block"), this);
-    mInsertKey->setObjectName(QStringLiteral("actInsertBlockKey"));
-    mInsertKey->setShortcuts(AnyModifiers({Qt::Key_Insert, Qt::Key_A}, {saveAs}));
-    mDeleteKey = new QAction(QStringLiteral("Delete Block"), this);
-    mDeleteKey->setObjectName(QStringLiteral("actDeleteBlockKey"));
-    mDeleteKey->setShortcuts(AnyModifiers({Qt::Key_Delete, Qt::Key_D}, {saveAs}));
-    for (QAction* key : {mInsertKey, mDeleteKey}) {
-        key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        key->setAutoRepeat(true);
-        addAction(key);
-    }
-    connect(mInsertKey, &QAction::triggered, this, &VX_Map_2d::InsertBlock);
+    mInsertKey = mActions->Make(QStringLiteral("map.insertBlockKey"), [this] { InsertBlock(); });
     // With a region selected the keys delete the region.
-    connect(mDeleteKey, &QAction::triggered, this, [this] {
+    mDeleteKey = mActions->Make(QStringLiteral("map.deleteBlockKey"), [this] {
         if (!mRegions->DeleteSelection()) DeleteBlock();
     });
+    for (QAction* key : {mInsertKey, mDeleteKey}) key->setAutoRepeat(true);
 }
 
 QList<QMenu*> VX_Map_2d::WindowMenus() const {
     return mMenus->Menus();
-}
-
-QMenu* VX_Map_2d::WindowListMenu() const {
-    return mMenus->Window;
-}
-
-QAction* VX_Map_2d::ToolBarItem() const {
-    return mMenus->ViewToolBar;
-}
-
-QMenu* VX_Map_2d::RecentFilesMenu() const {
-    return mMenus->RecentFilesMenu;
 }
 
 int VX_Map_2d::PictureZoom() const {
@@ -235,24 +193,11 @@ QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
 
 void VX_Map_2d::ConnectMenus() {
     MapMenus* m = mMenus;
-    MapFileCommands& files = mFrame.Files();
-    connect(m->LoadMap, &QAction::triggered, this, [this, &files] {
-        files.OpenMap();
-        UpdateUndoMenus();
-    });
-    connect(m->LoadScenario, &QAction::triggered, this, [&files] { files.OpenScenario(); });
-    connect(m->CreateMap, &QAction::triggered, this, [&files] { files.NewMap(); });
-    connect(m->GenerateCity, &QAction::triggered, this, [&files] { files.GenerateCity(); });
-    connect(m->CreateScenario, &QAction::triggered, this, [&files] { files.NewScenario(); });
-    connect(m->Save, &QAction::triggered, this, &VX_Map_2d::SaveMap);
-    connect(m->SaveAs, &QAction::triggered, this, &VX_Map_2d::SaveMapAs);
     connect(m->SavePicture, &QAction::triggered, this, &VX_Map_2d::SaveMapPicture);
     connect(m->Undo, &QAction::triggered, this, &VX_Map_2d::UndoEdit);
     connect(m->Redo, &QAction::triggered, this, &VX_Map_2d::RedoEdit);
-    connect(m->Exit, &QAction::triggered, this, [this] { mFrame.CloseProgram(); });
-    connect(m->ViewToolBar, &QAction::triggered, this, &VX_Map_2d::ToggleToolBar);
-    connect(m->About, &QAction::triggered, this, [this] { mFrame.ShowAbout(); });
-    connect(m->HowToUse, &QAction::triggered, this, [this] { mFrame.ShowHelp(); });
+    for (QAction* item : {m->SavePicture, m->CompareWith})
+        mActions->EnableWhen(item->objectName(), [this] { return mMap != nullptr; });
 
     MapPopupMenu* p = mPopup;
     connect(p->InsertBlock, &QAction::triggered, this, &VX_Map_2d::InsertBlock);
@@ -274,12 +219,12 @@ void VX_Map_2d::ConnectMenus() {
 
 void VX_Map_2d::EnsureDocument() {
     if (mMap) return;
-    AttachDocument(std::make_unique<VX_Map>(mFrame.NewCatalogue(), mFrame.UserPrompt()));
+    AttachDocument(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
 }
 
 void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mMap = std::move(map);
-    mTool = std::make_unique<MapMouseTool>(*mMap, mFrame.UserPrompt());
+    mTool = std::make_unique<MapMouseTool>(*mMap, mServices.UserPrompt());
     mArea->SetMap(mMap.get());
     mExtras->SetMap(mMap.get());
     mRegions->SetMap(mMap.get());
@@ -288,6 +233,7 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
     // The keeper of recovery copies writes only what announced a change.
     connect(mMap.get(), &VX_Map::MapChanged, this, &ChildWindow::StateChanged);
+    mActions->Refresh();
     emit CommandsChanged();
 }
 
@@ -332,7 +278,7 @@ void VX_Map_2d::CreateNewMap(int nSize) {
 
 void VX_Map_2d::CreateGeneratedMap(std::unique_ptr<VX_Map> map) {
     if (mMap || !map) return;
-    map->SetPrompt(mFrame.UserPrompt());
+    map->SetPrompt(mServices.UserPrompt());
     AttachDocument(std::move(map));
     mMap->SetFileName(MapFileCommands::Untitled());
     Redraw();
@@ -408,10 +354,10 @@ void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifier
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() != sub)
         sub->mdiArea()->setActiveSubWindow(sub);
-    if (mnFormNumber != mFrame.nActiveForm()) return;
+    if (mnFormNumber != mServices.nActiveForm()) return;
     if (mRegions->Press(buttons, pos)) return;
     const MapMouseTool::PressResult press =
-        mTool->Press(buttons, modifiers, mCurX, mCurY, mFrame.SelectedBlockType());
+        mTool->Press(buttons, modifiers, mCurX, mCurY, mServices.SelectedBlockType());
     if (press.kind == MapMouseTool::PressResult::Kind::Popup) {
         mPopup->Apply(press.popup);
         ShowPopup(globalPos);
@@ -424,7 +370,7 @@ void VX_Map_2d::PressAt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifier
     drag.sourceWindow = DragId();
     const QImage& picture = mMap->Catalogue().Picture(press.block.Block_Type);
     drag.pictureSize = picture.size();
-    if (mFrame.Launcher().Launch(View(), drag, mExtras->DragPicture(picture)) ==
+    if (mServices.Launcher().Launch(View(), drag, mExtras->DragPicture(picture)) ==
         DragLauncher::Outcome::Clicked)
         DropAt(drag, pos);
 }
@@ -445,7 +391,7 @@ bool VX_Map_2d::DropAt(const BlockDrag& drag, QPoint pos) {
 // ---- Commands ---------------------------------------------------------------
 
 void VX_Map_2d::InsertBlock() {
-    if (mMap) mTool->InsertBlock(mCurX, mCurY, mFrame.SelectedBlockType());
+    if (mMap) mTool->InsertBlock(mCurX, mCurY, mServices.SelectedBlockType());
 }
 
 void VX_Map_2d::DeleteBlock() {
@@ -462,7 +408,7 @@ void VX_Map_2d::DeleteStartPoint() {
 
 void VX_Map_2d::FloodFill() {
     if (!mMap) return;
-    BusyGuard busy(mFrame.UserPrompt());
+    BusyGuard busy(mServices.UserPrompt());
     mMap->FloodFill(kFillType);
 }
 
@@ -474,7 +420,7 @@ void VX_Map_2d::RemoveBlocks() {
 
 void VX_Map_2d::ChangeMapSize() {
     if (!mMap) return;
-    EditorPrompt& prompt = mFrame.UserPrompt();
+    EditorPrompt& prompt = mServices.UserPrompt();
     const auto outcome = ChangeMapSize::Run(
         *mMap, prompt,
         [&prompt](const QString& text, const QString& title, const QString& proposed) {
@@ -485,33 +431,33 @@ void VX_Map_2d::ChangeMapSize() {
 
 void VX_Map_2d::CheckMap() {
     if (!mMap) return;
-    mFrame.UserPrompt().Message(mMap->CheckMap(), CheckMapTitle(), Prompt::Icon::Information);
+    mServices.UserPrompt().Message(mMap->CheckMap(), CheckMapTitle(), Prompt::Icon::Information);
     mExtras->ShowCheckedProblems();
 }
 
 void VX_Map_2d::SaveMap() {
     if (!mMap) return;
-    mFrame.Files().SaveMap(*mMap);
+    mServices.Files().SaveMap(*mMap);
     UpdateStatus();
     ReportWorkState();
 }
 
 void VX_Map_2d::SaveMapAs() {
     if (!mMap) return;
-    mFrame.Files().SaveMapAs(*mMap);
+    mServices.Files().SaveMapAs(*mMap);
     UpdateStatus();
     ReportWorkState();
 }
 
 void VX_Map_2d::SaveMapPicture() {
     if (!mMap) return;
-    MapFileCommands& files = mFrame.Files();
+    MapFileCommands& files = mServices.Files();
     frmPicSave dialog(
-        mFrame.UserPrompt(),
+        mServices.UserPrompt(),
         [&files](const QString& current) { return files.AskPictureFileName(current); },
-        mFrame.DialogOwner());
+        mServices.DialogOwner());
     dialog.Prepare(mMap->FileName(), View()->Surface().Image());
-    mFrame.UserPrompt().ShowModal(dialog);
+    mServices.UserPrompt().ShowModal(dialog);
 }
 
 void VX_Map_2d::UndoEdit() {
@@ -522,22 +468,17 @@ void VX_Map_2d::RedoEdit() {
     if (mMap) mMap->Redo();
 }
 
-void VX_Map_2d::ToggleToolBar() {
-    const bool shown = mFrame.ToggleToolBar();
-    mMenus->ViewToolBar->setChecked(shown);
-}
-
 // ---- Closing ----------------------------------------------------------------
 
 bool VX_Map_2d::QueryClose() {
     if (!mMap || !mMap->Changed()) return true;
-    const Prompt::Answer answer = mFrame.UserPrompt().YesNoCancel(
+    const Prompt::Answer answer = mServices.UserPrompt().YesNoCancel(
         SaveChangesQuestion(mMap->FileName()), AppInfo::kTitle, Prompt::Icon::Question);
     if (answer == Prompt::Answer::No) return true;
     if (answer == Prompt::Answer::Cancel) return false;
     // The work is only given up once it is safely written: a cancelled or
     // failed Save As keeps the window open.
-    const bool saved = mFrame.Files().SaveMapAs(*mMap);
+    const bool saved = mServices.Files().SaveMapAs(*mMap);
     UpdateStatus();
     return saved;
 }

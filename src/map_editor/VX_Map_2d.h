@@ -9,6 +9,7 @@
 #include "ChildWindow.h"
 #include "VX_Map.h"
 
+class CommandActions;
 class MapCanvas;
 class MapCompare;
 class MapWindowServices;
@@ -36,13 +37,13 @@ public:
     ~VX_Map_2d() override;
 
     // ChildWindow: the frame's File menu saves through SaveMap and
-    // SaveMapAs, and the map's own menus replace the frame's.
+    // SaveMapAs; the window's View, Region and Symmetry menus stand in the
+    // frame's menu bar, and its own File items in the frame's File menu.
     QWidget* Widget() override { return this; }
     int FormNumber() const override { return mnFormNumber; }
     QList<QMenu*> WindowMenus() const override;
-    QMenu* WindowListMenu() const override;
-    QAction* ToolBarItem() const override;
-    QMenu* RecentFilesMenu() const override;
+    CommandActions* OwnCommands() const override { return mActions; }
+    CommandContext Context() const override { return CommandContext::MapWindow; }
     int PictureZoom() const override;
     // Save and Save As once the window holds a map.
     Commands EnabledCommands() const override;
@@ -113,7 +114,6 @@ public:
     void SaveMapPicture();
     void UndoEdit();
     void RedoEdit();
-    void ToggleToolBar();
 
     // The closing question; true when the window may close.
     bool QueryClose() override;
@@ -147,7 +147,7 @@ private:
     void TakeDrop(const QMimeData* data, QPoint pos);
     void MakeRoomBeside(int before, int after);
 
-    MapWindowServices& mFrame;
+    MapWindowServices& mServices;
     std::unique_ptr<VX_Map> mMap;
     std::unique_ptr<MapMouseTool> mTool;
     int mnFormNumber = 0;
@@ -158,6 +158,7 @@ private:
     QLineEdit* txtPos;
     QLineEdit* txtType;
     MapCanvas* mArea;
+    CommandActions* mActions;
     MapMenus* mMenus;
     MapPopupMenu* mPopup;
     ProblemPanel* mProblemPanel;

@@ -21,14 +21,15 @@
 #include "AppInfo.h"
 #include "ChangedFileQuestion.h"
 #include "ComboCodeList.h"
+#include "CommandActions.h"
 #include "CoordinatePicker.h"
 #include "EditorPrompt.h"
 #include "GameSettingsPage.h"
 #include "ListWidgetCodeList.h"
-#include "OverwriteQuestion.h"
 #include "PageLayout.h"
 #include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
+#include "SaveFlow.h"
 #include "ScenarioCheck.h"
 #include "ScenarioProblemPanel.h"
 #include "Scenarios.h"
@@ -173,16 +174,13 @@ void frmScenarios::BuildPages() {
 }
 
 void frmScenarios::BuildCheckCommand() {
-    mCheck = new QAction(QStringLiteral("&Check Scenario"), this);
-    mCheck->setObjectName(QStringLiteral("mnuCheckScenario"));
-    mCheck->setShortcut(CheckKey());
+    mScenarioMenu = mActions->BuildMenu(QStringLiteral("&Scenario"));
+    mCheck = mActions->Action(QStringLiteral("scenario.check"));
     // The key belongs to this window alone: with several scenario windows
     // open, it checks the one that has the focus.
     mCheck->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(mCheck);
     connect(mCheck, &QAction::triggered, this, &frmScenarios::CheckScenario);
-    mScenarioMenu = new QMenu(QStringLiteral("&Scenario"), this);
-    mScenarioMenu->addAction(mCheck);
     mProblemPanel = new ScenarioProblemPanel(this);
     mProblemPanel->setFixedHeight(kProblemPanelHeight);
     mProblemPanel->hide();
@@ -344,12 +342,8 @@ void frmScenarios::BuildKeys() {
     // Ctrl+S is the frame's File > Save, which saves the active window; the
     // window's own key is Ctrl+Tab. Shortcuts act before the focused control
     // and the workspace (whose Ctrl+Tab steps through the windows) see the key.
-    mNextTabKey = new QAction(QStringLiteral("Next tab"), this);
-    mNextTabKey->setObjectName(QStringLiteral("actNextTab"));
-    mNextTabKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    mNextTabKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(mNextTabKey, &QAction::triggered, this, &frmScenarios::NextTab);
-    addAction(mNextTabKey);
+    mActions = new CommandActions(mServices.Commands(), this);
+    mNextTabKey = mActions->Make(QStringLiteral("scenario.nextTab"), [this] { NextTab(); });
 }
 
 bool frmScenarios::event(QEvent* event) {
@@ -592,31 +586,30 @@ bool frmScenarios::WriteTo(const QString& path) {
     return true;
 }
 
+SaveFlow::Document frmScenarios::SaveDocument() {
+    SaveFlow::Document document;
+    document.path = mFilePath;
+    document.stamp = mScenario->SavedStamp();
+    document.request.startFolder = mServices.AppSettings().ScenarioPath();
+    document.request.filter = ScenarioFilter();
+    document.request.presetName = mScenario->FileName;
+    document.request.defaultExtension = QStringLiteral("sce");
+    document.write = [this](const QString& path) { return WriteTo(path); };
+    return document;
+}
+
 bool frmScenarios::SaveScenario() {
     CommitPendingEdits();
     if (mFilePath.isEmpty()) return SaveScenarioAs();
-    // Another program's changes to the file are not replaced unasked.
-    if (!ChangedFileQuestion::MayWrite(mServices.UserPrompt(), mScenario->SavedStamp(), mFilePath))
-        return false;
-    return WriteTo(mFilePath);
+    return !SaveFlow::Save(mServices.UserPrompt(), SaveDocument()).isEmpty();
 }
 
 bool frmScenarios::SaveScenarioAs() {
     CommitPendingEdits();
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.startFolder = mServices.AppSettings().ScenarioPath();
-    request.filter = ScenarioFilter();
-    request.presetName = mScenario->FileName;
-    request.defaultExtension = QStringLiteral("sce");
-    EditorPrompt& prompt = mServices.UserPrompt();
-    const QString path = prompt.AskFileName(request);
+    const QString path = SaveFlow::SaveAs(mServices.UserPrompt(), SaveDocument());
     if (path.isEmpty()) return false;
-    if (!OverwriteQuestion::MayWrite(prompt, path, mFilePath)) return false;
-    if (!ChangedFileQuestion::MayWrite(prompt, mScenario->SavedStamp(), path)) return false;
     // The window takes the new name only once the file is written, so a
     // failed write leaves Save pointing where it pointed before.
-    if (!WriteTo(path)) return false;
     mFilePath = path;
     mScenario->FileName = QFileInfo(path).fileName();
     setWindowTitle(Caption(mScenario->FileName));

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "ChildWindow.h"
+#include "SaveFlow.h"
 #include "ScenarioProblem.h"
 
 class CoordinatePicker;
+class CommandActions;
 class QAction;
 class GameSettingsPage;
 class PlayerSettingsPage;
@@ -51,6 +53,8 @@ public:
     QList<QMenu*> WindowMenus() const override { return {}; }
     // The "Scenario" menu with Check Scenario, beside the frame's own.
     QList<QMenu*> ExtraMenus() const override { return {mScenarioMenu}; }
+    CommandActions* OwnCommands() const override { return mActions; }
+    CommandContext Context() const override { return CommandContext::ScenarioWindow; }
     void Save() override { SaveScenario(); }
     void SaveAs() override { SaveScenarioAs(); }
     bool QueryClose() override;
@@ -105,7 +109,6 @@ public:
     ScenarioProblemPanel* ProblemPanel() const { return mProblemPanel; }
     const QList<ScenarioProblem>& CheckedProblems() const { return mProblems; }
     static QString CheckTitle();
-    static QKeySequence CheckKey() { return QKeySequence(Qt::Key_F7); }
 
     VX_Scenario& Scenario() const { return *mScenario; }
     int MapIndex() const { return mMapIndex; }
@@ -153,6 +156,9 @@ private:
     void Open();
     void RemovePlayersPastStartPoints();
     bool WriteTo(const QString& path);
+    // The scenario as the save flow sees it: its file, stamp, dialog and
+    // writer.
+    SaveFlow::Document SaveDocument();
     bool MayLoseCharacters();
     void WatchSubWindow();
     void BuildCheckCommand();
@@ -195,6 +201,7 @@ private:
     QAction* mNextTabKey = nullptr;
     QAction* mCheck = nullptr;
     QMenu* mScenarioMenu = nullptr;
+    CommandActions* mActions = nullptr;
     ScenarioProblemPanel* mProblemPanel = nullptr;
     QList<ScenarioProblem> mProblems;
     // The characters the user agreed to lose at a save: asked once for them.

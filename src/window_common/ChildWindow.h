@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "CommandRegistry.h"
 #include "FileStamp.h"
 
+class CommandActions;
 class QAction;
 class QMenu;
 
@@ -30,19 +32,18 @@ public:
     virtual QWidget* Widget() { return this; }
     // The window's number, given by the frame when it made the window.
     virtual int FormNumber() const = 0;
-    // The menus the frame's menu bar shows while this window is active;
-    // empty for the frame's own.
+    // The window's own menus in the frame's one menu bar while this window
+    // is active: those between File and Window, and those between Window
+    // and Help. Empty for none.
     virtual QList<QMenu*> WindowMenus() const = 0;
-    // Menus the frame adds to its own while this window is active (for a
-    // window that shows the frame's menus); empty for none.
     virtual QList<QMenu*> ExtraMenus() const { return {}; }
-    // The items of the window's own menus that the frame fills: the menu
-    // that lists the open windows and holds the window commands, with the
-    // window's View Tool Bar item, and the Recent files submenu. Null for
-    // none (a window that shows the frame's menus).
-    virtual QMenu* WindowListMenu() const { return nullptr; }
-    virtual QAction* ToolBarItem() const { return nullptr; }
-    virtual QMenu* RecentFilesMenu() const { return nullptr; }
+    // The window's commands, made from the frame's registry. Where the
+    // frame's File or Help menu has an item of the same command, the
+    // window's own action stands there while the window is active. Null for
+    // none.
+    virtual CommandActions* OwnCommands() const { return nullptr; }
+    // Which of the registry's commands apply while the window is active.
+    virtual CommandContext Context() const { return CommandContext::FrameMenus; }
     // The zoom of the window's map picture; 0 for a window without one.
     virtual int PictureZoom() const { return 0; }
 

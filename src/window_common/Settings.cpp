@@ -78,3 +78,20 @@ void Settings::SetRecentFiles(const QStringList& paths) {
     for (int i = 0; i < paths.size(); ++i)
         store.setValue(QStringLiteral("File%1").arg(i + 1), paths.at(i));
 }
+
+QHash<QString, QString> Settings::CommandKeys() const {
+    QSettings store(AppInfo::kTitle);
+    store.beginGroup(CommandKeysGroup());
+    QHash<QString, QString> keys;
+    for (const QString& id : store.childKeys()) keys.insert(id, store.value(id).toString());
+    return keys;
+}
+
+void Settings::SetCommandKeys(const QHash<QString, QString>& keys) {
+    QSettings store(AppInfo::kTitle);
+    // No section at all while every key is the default.
+    store.remove(CommandKeysGroup());
+    if (keys.isEmpty()) return;
+    store.beginGroup(CommandKeysGroup());
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) store.setValue(it.key(), it.value());
+}

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 // The per-user settings of the editor: application "RU_Ridudo", section
 // "Settings", keys "Window Position", "Map Path" and "Scenario Path"; the
-// list of recent files has a section of its own, "RecentFiles", so the
-// "Settings" section holds those three keys only. Tests point the store at a
+// list of recent files and the user's keys have sections of their own,
+// "RecentFiles" and "Shortcuts", so the "Settings" section holds those
+// three keys only. Tests point the store at a
 // temporary folder (XDG_CONFIG_HOME).
 class Settings {
 public:
@@ -32,6 +34,12 @@ public:
     // Replaces the stored list.
     void SetRecentFiles(const QStringList& paths);
     static QString RecentFilesGroup() { return QStringLiteral("RecentFiles"); }
+
+    // The keys the user gave commands in place of their defaults, by the
+    // command's id, in the section "Shortcuts"; empty when none.
+    QHash<QString, QString> CommandKeys() const;
+    void SetCommandKeys(const QHash<QString, QString>& keys);
+    static QString CommandKeysGroup() { return QStringLiteral("Shortcuts"); }
 
 private:
     static QString Read(const QString& key, const QString& fallback);

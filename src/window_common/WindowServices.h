@@ -2,6 +2,7 @@
 
 #include "BlockInfo.h"
 
+class CommandRegistry;
 class EditorPrompt;
 class QWidget;
 class Settings;
@@ -15,6 +16,9 @@ public:
     virtual ~WindowServices() = default;
 
     virtual EditorPrompt& UserPrompt() const = 0;
+    // Every command of the program with the keys in force; windows make
+    // their actions from it.
+    virtual CommandRegistry& Commands() = 0;
     virtual ::Settings& AppSettings() = 0;
     // A catalogue of its own for each new document.
     virtual BlockInfo NewCatalogue() const = 0;

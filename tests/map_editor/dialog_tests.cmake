@@ -3,5 +3,3 @@ ridudo_add_test(tst_frm_create_opts ${CMAKE_CURRENT_LIST_DIR}/tst_frm_create_opt
   LIBS ridudo_map_editor)
 ridudo_add_test(tst_frm_pic_save ${CMAKE_CURRENT_LIST_DIR}/tst_frm_pic_save.cpp
   LIBS ridudo_map_editor)
-ridudo_add_test(tst_frm_about ${CMAKE_CURRENT_LIST_DIR}/tst_frm_about.cpp
-  LIBS ridudo_frame)

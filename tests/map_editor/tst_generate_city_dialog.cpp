@@ -56,8 +56,8 @@ private slots:
         });
         newMap->trigger();
         QCOMPARE(selected, frmCreateOpts::kDefaultOption);
-        QCOMPARE(f.frame->MapWindows().size(), 1);
-        QCOMPARE(f.frame->MapWindows().first()->Map()->BlockList().Count(), 0);
+        QCOMPARE(f.MapWindows().size(), 1);
+        QCOMPARE(f.MapWindows().first()->Map()->BlockList().Count(), 0);
     }
 
     void settingsPreviewOk() {
@@ -127,7 +127,7 @@ private slots:
             return d.result();
         });
         f.frame->Files().GenerateCity();
-        QCOMPARE(f.frame->MapWindows().size(), 0);
+        QCOMPARE(f.MapWindows().size(), 0);
         QCOMPARE(f.frame->nFormCount(), 0);
     }
 
@@ -166,8 +166,8 @@ private:
 
     void CheckWindow(EditorFixture& f) {
         QCOMPARE(f.prompt.Unexpected(), 0);
-        QCOMPARE(f.frame->MapWindows().size(), 1);
-        VX_Map_2d* window = f.frame->MapWindows().first();
+        QCOMPARE(f.MapWindows().size(), 1);
+        VX_Map_2d* window = f.MapWindows().first();
         const VX_Map& map = *window->Map();
         ScriptedPrompt quiet;
         QString refusal;

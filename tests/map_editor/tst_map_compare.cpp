@@ -261,9 +261,8 @@ void MapCompareTest::unreadableMapShowsNothing() {
 void MapCompareTest::menuItemAfterSavePicture() {
     EditorFixture f;
     VX_Map_2d* w = f.NewMap(32);
-    QStringList texts;
-    for (QAction* a : w->Menus()->File->actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QVERIFY(w != nullptr);
+    const QStringList texts = EditorFixture::ShownTexts(f.frame->FileMenu());
     QCOMPARE(texts, (QStringList{"&Load", "&Create", "-", "&Save", "Save &as", "Save map &Picture",
                                  "Co&mpare With\u2026", "-", "Undo ", "Redo ", "-", "Recent &files",
                                  "-", "E&xit"}));

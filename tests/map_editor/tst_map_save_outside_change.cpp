@@ -78,7 +78,7 @@ void MapSaveOutsideChangeTest::saveOverOwnFile() {
     VX_Map_2d* w = nullptr;
     if (opened) {
         QVERIFY(QFile::copy(Fixture(QStringLiteral("worked_example.map")), path));
-        w = f.frame->OpenMapWindow(path);
+        w = f.OpenMap(path);
     } else {
         w = f.NewMap(32);
         w->Map()->AddBlock(0, 0, 12);
@@ -99,10 +99,10 @@ void MapSaveOutsideChangeTest::saveOverOwnFile() {
     if (answer >= 0) f.prompt.Base().Script({Prompt::Answer(answer)});
     if (saveAs) {
         f.prompt.ScriptFile(path);
-        w->Menus()->SaveAs->trigger();
+        f.Command(QStringLiteral("map.saveAs"))->trigger();
         QCOMPARE(f.prompt.FileAsks().size(), asksBefore + 1);
     } else {
-        w->Menus()->Save->trigger();
+        f.Command(QStringLiteral("file.save"))->trigger();
         QCOMPARE(f.prompt.FileAsks().size(), asksBefore);
     }
     const auto& calls = f.prompt.Base().Calls();
@@ -164,7 +164,7 @@ void MapSaveOutsideChangeTest::failedSaveKeepsFileAndWork() {
     EditorFixture f;
     const QString path = disk.FilePath(QStringLiteral("town.map"));
     QVERIFY(QFile::copy(Fixture(QStringLiteral("worked_example.map")), path));
-    VX_Map_2d* w = f.frame->OpenMapWindow(path);
+    VX_Map_2d* w = f.OpenMap(path);
     QVERIFY(w != nullptr);
     VX_Map& map = *w->Map();
     for (int i = 0; i < 400; ++i) map.AddBlock(int16_t(i % 8 * 4), int16_t(i / 8 % 8 * 4), 5);
@@ -179,7 +179,7 @@ void MapSaveOutsideChangeTest::failedSaveKeepsFileAndWork() {
         }
         f.prompt.Base().Script({Prompt::Answer::Yes});
     }
-    w->Menus()->Save->trigger();
+    f.Command(QStringLiteral("file.save"))->trigger();
     const QStringList texts = f.prompt.Base().Texts();
     QVERIFY(!texts.isEmpty());
     QCOMPARE(texts.last(), QStringLiteral("Error saving file: ") + reason.arg(path));
@@ -205,17 +205,19 @@ void MapSaveOutsideChangeTest::savedFromAnotherWindow() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("town.map"));
     QVERIFY(QFile::copy(Fixture(QStringLiteral("worked_example.map")), path));
-    VX_Map_2d* first = f.frame->OpenMapWindow(path);
-    VX_Map_2d* second = f.frame->OpenMapWindow(path);
+    VX_Map_2d* first = f.OpenMap(path);
+    VX_Map_2d* second = f.OpenMap(path);
     QVERIFY(first != nullptr && second != nullptr);
     first->Map()->AddBlock(8, 8, 5);
-    first->Menus()->Save->trigger();
+    f.Activate(first);
+    f.Command(QStringLiteral("file.save"))->trigger();
     QVERIFY(!first->Map()->Changed());
     QVERIFY(f.prompt.Base().Calls().isEmpty());
     if (thenOutside) WriteAll(path, kOutside);
     second->Map()->AddBlock(20, 20, 5);
     f.prompt.Base().Script({Prompt::Answer::No});
-    second->Menus()->Save->trigger();
+    f.Activate(second);
+    f.Command(QStringLiteral("file.save"))->trigger();
     const auto& calls = f.prompt.Base().Calls();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].kind, ScriptedPrompt::Kind::YesNoDefaultNo);

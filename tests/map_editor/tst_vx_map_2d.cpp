@@ -93,7 +93,8 @@ void VX_Map_2dTest::newMapStatus() {
     QCOMPARE(w->Menus()->Redo->text(), QStringLiteral("Redo "));
     QVERIFY(!w->Menus()->Redo->isEnabled());
     QCOMPARE(w->View()->size(), QSize(128 * 4 + 10, 128 * 4 + 10));
-    QCOMPARE(w->Menus()->SaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QCOMPARE(f.Command(QStringLiteral("map.saveAs"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_A));
     QCOMPARE(w->Menus()->SavePicture->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(w->Menus()->Undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
@@ -332,7 +333,7 @@ void VX_Map_2dTest::saveFallsBackToSaveAs() {
     map.AddStartPoint(20, 20);
     const QString path = dir.filePath(QStringLiteral("saved.map"));
     f.prompt.ScriptFile(path);
-    w->Menus()->Save->trigger();
+    f.Command(QStringLiteral("file.save"))->trigger();
     QCOMPARE(f.prompt.FileAsks().size(), 1);
     const FileDialogRequest& ask = f.prompt.FileAsks().first();
     QCOMPARE(ask.mode, FileDialogRequest::Mode::Save);
@@ -345,7 +346,7 @@ void VX_Map_2dTest::saveFallsBackToSaveAs() {
     QCOMPARE(f.frame->AppSettings().MapPath(), dir.path());
     // The next save writes there without a dialog.
     map.AddBlock(30, 30, 0);
-    w->Menus()->Save->trigger();
+    f.Command(QStringLiteral("file.save"))->trigger();
     QCOMPARE(f.prompt.FileAsks().size(), 1);
     QVERIFY(!map.Changed());
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("saved.bak"))));
@@ -355,7 +356,7 @@ void VX_Map_2dTest::saveAsCancelledKeepsName() {
     EditorFixture f;
     VX_Map_2d* w = f.NewMap(64);
     w->Map()->AddBlock(0, 0, 5);
-    w->Menus()->SaveAs->trigger();
+    f.Command(QStringLiteral("map.saveAs"))->trigger();
     QCOMPARE(f.prompt.FileAsks().size(), 1);
     QCOMPARE(w->Map()->FileName(), QStringLiteral("(untitled)"));
     QVERIFY(w->Map()->Changed());
@@ -368,7 +369,7 @@ void VX_Map_2dTest::refusedSaveAsKeepsName() {
     VX_Map_2d* w = f.NewMap(64);
     w->Map()->AddBlock(0, 0, 5);  // no start points: the writer refuses
     f.prompt.ScriptFile(dir.filePath(QStringLiteral("refused.map")));
-    w->Menus()->SaveAs->trigger();
+    f.Command(QStringLiteral("map.saveAs"))->trigger();
     QCOMPARE(f.prompt.Base().Calls().size(), 1);
     QCOMPARE(w->Map()->FileName(), QStringLiteral("(untitled)"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Corvasso Map: (untitled)"));
@@ -408,7 +409,7 @@ void VX_Map_2dTest::saveAsOntoAnotherFileAsks() {
     const QString path = dir.filePath(target);
     f.prompt.ScriptFile(path);
     if (answer >= 0) f.prompt.Base().Script({Prompt::Answer(answer)});
-    w->Menus()->SaveAs->trigger();
+    f.Command(QStringLiteral("map.saveAs"))->trigger();
     const auto& calls = f.prompt.Base().Calls();
     QCOMPARE(calls.size(), answer >= 0 ? 1 : 0);
     if (answer >= 0) {

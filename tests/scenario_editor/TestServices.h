@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include "AppInfo.h"
+#include "CommandRegistry.h"
 #include "CoordinatePicker.h"
+#include "ProgramCommands.h"
 #include "ScreenTwips.h"
 #include "ScriptedEditorPrompt.h"
 #include "Settings.h"
@@ -30,6 +32,7 @@ public:
     }
 
     EditorPrompt& UserPrompt() const override { return prompt; }
+    CommandRegistry& Commands() override { return registry; }
     ::Settings& AppSettings() override { return settings; }
     BlockInfo NewCatalogue() const override { return TestCatalogue::Standard(); }
     QWidget* DialogOwner() override { return &owner; }
@@ -68,6 +71,7 @@ public:
 
     mutable ScriptedEditorPrompt prompt;
     ::Settings settings;
+    CommandRegistry registry{ProgramCommands()};
     QWidget owner;
     int active = 0;
     int activations = 0;

@@ -103,8 +103,7 @@ void RecoveryRestoreTest::mapRoundTrip() {
     QByteArray expected;
     {
         Run crashed(mRoot->path(), MapFolder());
-        VX_Map_2d* window =
-            untitled ? crashed.f.NewMap(32) : crashed.f.frame->OpenMapWindow(original);
+        VX_Map_2d* window = untitled ? crashed.f.NewMap(32) : crashed.f.OpenMap(original);
         QVERIFY(window != nullptr);
         window->Map()->AddStartPoint(20, 20);
         // A map is only saved with blocks and two start points on it.
@@ -123,8 +122,8 @@ void RecoveryRestoreTest::mapRoundTrip() {
     const QString saveAs = mWork->filePath(QStringLiteral("named.map"));
     if (untitled) next.f.prompt.ScriptFile(saveAs);
     QCOMPARE(next.f.frame->OfferRecovery(), 1);
-    QCOMPARE(next.f.frame->MapWindows().size(), 1);
-    VX_Map_2d* restored = next.f.frame->MapWindows().at(0);
+    QCOMPARE(next.f.MapWindows().size(), 1);
+    VX_Map_2d* restored = next.f.MapWindows().at(0);
     QVERIFY(restored->Map()->Changed());
     QCOMPARE(restored->Map()->FileName(), untitled ? QStringLiteral("(untitled)") : original);
     QCOMPARE(restored->Map()->FileText(), expected);
@@ -257,7 +256,7 @@ void RecoveryRestoreTest::outsideChangeAfterTheCrashIsAsked() {
             sce->Scenario().SetSaved(false);
             window = sce;
         } else {
-            VX_Map_2d* map = crashed.f.frame->OpenMapWindow(original);
+            VX_Map_2d* map = crashed.f.OpenMap(original);
             QVERIFY(map != nullptr);
             map->Map()->AddStartPoint(20, 20);
             window = map;

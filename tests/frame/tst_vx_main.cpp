@@ -41,7 +41,7 @@ private slots:
     void openNotAMap_data();
     void openNotAMap();
     void scenarioCommandsNumberWindows();
-    void mapWindowMenusReplaceFrameMenus();
+    void mapWindowMenusJoinFrameMenus();
     void helpLaunchAndFailure();
     void aboutIsModalThroughPrompt();
     void closeAsksEveryChangedMapAndCancelKeepsRunning();
@@ -181,13 +181,14 @@ void VX_MainTest::viewToolBarToggles() {
     item->trigger();
     QVERIFY(!item->isChecked());
     QVERIFY(f.frame->Palette()->isHidden());
-    // A map window opened now copies the frame's mark, and its own item
-    // toggles the frame's panel.
-    VX_Map_2d* window = f.NewMap();
-    QVERIFY(!window->Menus()->ViewToolBar->isChecked());
-    window->Menus()->ViewToolBar->trigger();
+    // With a map window active the same item stands in the Window menu and
+    // toggles the panel.
+    f.NewMap();
+    QVERIFY(f.frame->WindowMenu()->actions().contains(item));
+    QVERIFY(f.frame->ShownMenus().contains(f.frame->WindowMenu()));
+    QVERIFY(!item->isChecked());
+    item->trigger();
     QVERIFY(!f.frame->Palette()->isHidden());
-    QVERIFY(window->Menus()->ViewToolBar->isChecked());
     QVERIFY(item->isChecked());
 }
 
@@ -242,8 +243,9 @@ void VX_MainTest::frameSaveReachesTheActiveChild() {
     QCOMPARE(second->saves, 2);
     QCOMPARE(second->savesAs, 1);
     QCOMPARE(windows->made.at(0)->saves + windows->made.at(0)->savesAs, 0);
-    // A scenario window brings no menus: the frame keeps its own.
-    QCOMPARE(f.frame->ShownMenus().size(), 3);
+    // A scenario window of this kind brings no menus: the frame keeps its
+    // own, File, Window, Settings and Help.
+    QCOMPARE(f.frame->ShownMenus().size(), 4);
     QCOMPARE(f.frame->ShownMenus().first(), f.frame->FileMenu());
 }
 
@@ -258,8 +260,8 @@ void VX_MainTest::newMapThroughDialogNumbersWindow() {
         return d.result();
     });
     f.frame->Files().NewMap();
-    QCOMPARE(f.frame->MapWindows().size(), 1);
-    VX_Map_2d* window = f.frame->MapWindows().first();
+    QCOMPARE(f.MapWindows().size(), 1);
+    VX_Map_2d* window = f.MapWindows().first();
     QCOMPARE(window->FormNumber(), 2);
     QCOMPARE(f.frame->nFormCount(), 2);
     QCOMPARE(f.frame->nActiveForm(), 2);
@@ -275,7 +277,7 @@ void VX_MainTest::newMapCancelledCreatesNothing() {
         return d.result();
     });
     f.frame->Files().NewMap();
-    QCOMPARE(f.frame->MapWindows().size(), 0);
+    QCOMPARE(f.MapWindows().size(), 0);
     QCOMPARE(f.frame->nFormCount(), 0);
 }
 
@@ -288,7 +290,7 @@ void VX_MainTest::openMapCancelledCreatesNothing() {
     QCOMPARE(ask.filter, QStringLiteral("Map Files (*.map)|*.map|All Files (*.*)|*.*"));
     QCOMPARE(ask.defaultExtension, QStringLiteral("map"));
     QCOMPARE(ask.startFolder, QDir::currentPath());
-    QCOMPARE(f.frame->MapWindows().size(), 0);
+    QCOMPARE(f.MapWindows().size(), 0);
     QCOMPARE(QSettings(AppInfo::kTitle).allKeys().size(), 0);
 }
 
@@ -308,8 +310,8 @@ void VX_MainTest::openMapRemembersFolder() {
     }
     f.prompt.ScriptFile(dir.filePath(QStringLiteral("Town.MAP")));
     f.frame->Files().OpenMap();
-    QCOMPARE(f.frame->MapWindows().size(), 1);
-    VX_Map_2d* window = f.frame->MapWindows().first();
+    QCOMPARE(f.MapWindows().size(), 1);
+    VX_Map_2d* window = f.MapWindows().first();
     QCOMPARE(window->windowTitle(), QStringLiteral("Corvasso Map: Town"));
     QCOMPARE(window->FileNameBox()->text(), dir.filePath(QStringLiteral("Town.MAP")));
     QCOMPARE(window->Map()->BlockList().Count(), 3);
@@ -350,7 +352,7 @@ void VX_MainTest::openNotAMap() {
     const QString shown = f.prompt.Base().Calls().first().text;
     QVERIFY2(shown.contains(message), qPrintable(shown));
     QCOMPARE(shown.contains(path), !opens);
-    QCOMPARE(f.frame->MapWindows().size(), opens ? 1 : 0);
+    QCOMPARE(f.MapWindows().size(), opens ? 1 : 0);
     QCOMPARE(f.frame->Workspace()->subWindowList().size(), opens ? 1 : 0);
     QCOMPARE(f.frame->nFormCount(), opens ? 1 : 0);
 }
@@ -380,16 +382,21 @@ void VX_MainTest::scenarioCommandsNumberWindows() {
     QCOMPARE(f.prompt.FileAsks().last().mode, FileDialogRequest::Mode::Save);
 }
 
-void VX_MainTest::mapWindowMenusReplaceFrameMenus() {
+void VX_MainTest::mapWindowMenusJoinFrameMenus() {
     EditorFixture f;
     const QList<QMenu*> own = f.frame->ShownMenus();
-    QCOMPARE(own.size(), 3);
+    QCOMPARE(own.size(), 4);
     VX_Map_2d* first = f.NewMap();
-    QCOMPARE(f.frame->ShownMenus(), first->Menus()->Menus());
+    const QList<QMenu*> mapBar = QList<QMenu*>{own.at(0)} + first->Menus()->Menus() + own.mid(1);
+    QCOMPARE(f.frame->ShownMenus(), mapBar);
+    QStringList titles;
+    for (QMenu* menu : mapBar) titles << menu->title();
+    QCOMPARE(titles, QStringList({"&File", "&View", "&Region", "S&ymmetry", "&Window", "Se&ttings",
+                                  "&Help"}));
     f.frame->Files().NewScenario();
     QCOMPARE(f.frame->ShownMenus(), own);
     f.Activate(first);
-    QCOMPARE(f.frame->ShownMenus(), first->Menus()->Menus());
+    QCOMPARE(f.frame->ShownMenus(), mapBar);
     QCOMPARE(f.frame->nActiveForm(), first->FormNumber());
     f.frame->Workspace()->closeAllSubWindows();
     QVERIFY(f.prompt.Base().Calls().size() >= 1);  // the new map asked
@@ -458,14 +465,13 @@ void VX_MainTest::windowMenuListsChildren() {
     EditorFixture f;
     f.NewMap(64);
     f.frame->Files().NewScenario();
-    QMenu menu;
-    QAction toolBar(QStringLiteral("View &Tool Bar"));
-    f.frame->FillWindowMenu(&menu, &toolBar);
-    const QList<QAction*> actions = menu.actions();
-    QCOMPARE(actions.size(), 4);
+    f.frame->FillWindowMenu();
+    const QList<QAction*> actions = f.frame->WindowMenu()->actions();
+    QCOMPARE(actions.size(), 10);
     QCOMPARE(actions.at(0)->text(), QStringLiteral("&1 Corvasso Map: (untitled)"));
     QVERIFY(actions.at(1)->isChecked());
-    QCOMPARE(actions.at(3), &toolBar);
+    QVERIFY(actions.at(2)->isSeparator());
+    QCOMPARE(actions.at(3), f.frame->ToolBarAction());
     actions.at(0)->trigger();
     QCOMPARE(f.frame->nActiveForm(), 1);
 }
@@ -486,8 +492,9 @@ void VX_MainTest::windowListsFollowCaptions() {
     const QStringList expected{QStringLiteral("&1 Corvasso Map: (untitled)"),
                                QStringLiteral("&2 Corvasso Scenario: Harbour")};
     QCOMPARE(texts(f.frame->WindowMenu()), expected);
-    QCOMPARE(texts(map->Menus()->Window), expected);
-    QVERIFY(map->Menus()->Window->actions().contains(f.frame->CloseAction()));
+    f.Activate(map);
+    QCOMPARE(texts(f.frame->WindowMenu()), expected);
+    QVERIFY(f.frame->WindowMenu()->actions().contains(f.frame->CloseAction()));
 }
 
 void VX_MainTest::childWindowsInsideWorkspace_data() {
@@ -518,7 +525,7 @@ void VX_MainTest::childWindowsInsideWorkspace() {
     // window, title bar and frame included, lies inside the workspace.
     for (int round = 0; round < 3; ++round) {
         f.NewMap(128);
-        QVERIFY(f.frame->OpenMapWindow(path) != nullptr);
+        QVERIFY(f.OpenMap(path) != nullptr);
         f.frame->NewScenarioWindow();
         f.frame->LoadScenarioWindow(dir.filePath(QStringLiteral("Plot.sce")));
     }

@@ -1,6 +1,6 @@
 # The map window: its menus, popup menu, view extras, problem list, block
 # drags and mouse editing.
-set(RIDUDO_FRAME_SOURCES
+set(RIDUDO_MAP_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockDrag.h
   ${CMAKE_CURRENT_LIST_DIR}/ChangeList.cpp ${CMAKE_CURRENT_LIST_DIR}/ChangeList.h
   ${CMAKE_CURRENT_LIST_DIR}/CountedText.h
@@ -17,10 +17,12 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RegionCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/RegionTool.cpp ${CMAKE_CURRENT_LIST_DIR}/RegionTool.h
   ${CMAKE_CURRENT_LIST_DIR}/SymmetryCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/SymmetryCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/TransformCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/ProblemPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPopupMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/MapFileCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/MapWindowServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/MapWindows.h
   ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.cpp ${CMAKE_CURRENT_LIST_DIR}/MapStatusText.h
   ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.cpp ${CMAKE_CURRENT_LIST_DIR}/VX_Map_2d.h
 )

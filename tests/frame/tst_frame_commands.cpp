@@ -56,7 +56,8 @@ QList<QAction*> Opened(QMenu* menu) {
 
 QStringList Texts(const QList<QAction*>& actions) {
     QStringList texts;
-    for (QAction* a : actions) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : actions)
+        if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
 }
 
@@ -77,7 +78,6 @@ private slots:
     void clearList();
     void listLivesInTheSettings();
     void windowMenusCarryTheCommands();
-    void otherMenusKeepTheirItems();
     void ctrlF4ClosesTheActiveWindowOnly();
     void closeAllAsksEachAndCancelStops();
     void helpFromMapWindow();
@@ -105,12 +105,12 @@ void FrameCommandsTest::recentMenusStandBeforeExit() {
     QVERIFY(file.at(file.size() - 2)->isSeparator());
     QCOMPARE(file.at(file.size() - 3)->menu(), f.frame->RecentFilesMenu());
     QCOMPARE(f.frame->RecentFilesMenu()->title(), QStringLiteral("Recent &files"));
-    VX_Map_2d* window = f.NewMap(64);
-    const QList<QAction*> own = window->Menus()->File->actions();
-    QCOMPARE(own.last(), window->Menus()->Exit);
+    // A map window shows the same menu, with the same submenu.
+    f.NewMap(64);
+    const QList<QAction*> own = f.frame->ShownMenus().first()->actions();
+    QCOMPARE(own.last()->text(), QStringLiteral("E&xit"));
     QVERIFY(own.at(own.size() - 2)->isSeparator());
-    QCOMPARE(own.at(own.size() - 3)->menu(), window->Menus()->RecentFilesMenu);
-    QCOMPARE(window->Menus()->RecentFilesMenu->title(), QStringLiteral("Recent &files"));
+    QCOMPARE(own.at(own.size() - 3)->menu(), f.frame->RecentFilesMenu());
 }
 
 void FrameCommandsTest::emptyRecentMenu() {
@@ -139,16 +139,15 @@ void FrameCommandsTest::opensAndSavesGoOnTheList() {
     f.prompt.ScriptFile(b);
     QVERIFY(f.frame->Files().SaveMapAs(*fresh->Map()));
     QCOMPARE(f.frame->RecentFileList().Paths().first(), QFileInfo(b).canonicalFilePath());
-    VX_Map_2d* opened = f.frame->MapWindows().first();
+    VX_Map_2d* opened = f.MapWindows().first();
     QVERIFY(f.frame->Files().SaveMap(*opened->Map()));
     QCOMPARE(f.frame->RecentFileList().Paths(),
              QStringList(
                  {a, QFileInfo(b).canonicalFilePath(), QStringLiteral("/games/scen/first.sce")}));
-    // Both Recent files menus list them, newest first.
+    // The Recent files menu lists them, newest first.
     const QStringList frameTexts = Texts(Opened(f.frame->RecentFilesMenu()));
     QCOMPARE(frameTexts.first(), RecentFiles::MenuText(0, a));
     QCOMPARE(frameTexts.mid(3), QStringList({QStringLiteral("-"), QStringLiteral("&Clear list")}));
-    QCOMPARE(Texts(Opened(fresh->Menus()->RecentFilesMenu)), frameTexts);
 }
 
 void FrameCommandsTest::failedOpensAndSavesStayOff() {
@@ -156,7 +155,7 @@ void FrameCommandsTest::failedOpensAndSavesStayOff() {
     const QString odd = WriteText(mDir.filePath(QStringLiteral("odd.map")), "not a map\r\n");
     f.prompt.ScriptFile(odd);
     f.frame->Files().OpenMap();
-    QCOMPARE(f.frame->MapWindows().size(), 0);
+    QCOMPARE(f.MapWindows().size(), 0);
     VX_Map_2d* fresh = f.NewMap(32);
     // Cancelled Save As, and Save of an untitled map that falls back to it.
     QVERIFY(!f.frame->Files().SaveMapAs(*fresh->Map()));
@@ -244,12 +243,12 @@ void FrameCommandsTest::choosingAnEntryOpensIt() {
     QCOMPARE(f.frame->AppSettings().ScenarioPath(), QFileInfo(scenario).path());
     items = Opened(f.frame->RecentFilesMenu());
     items.at(1)->trigger();
-    QCOMPARE(f.frame->MapWindows().size(), 1);
-    QCOMPARE(f.frame->MapWindows().first()->Map()->FileName(), map);
+    QCOMPARE(f.MapWindows().size(), 1);
+    QCOMPARE(f.MapWindows().first()->Map()->FileName(), map);
     QCOMPARE(f.frame->AppSettings().MapPath(), QFileInfo(map).path());
-    // Opening it moved it to the front; from a map window's menu too.
+    // Opening it moved it to the front; with a map window active too.
     QCOMPARE(f.frame->RecentFileList().Paths().first(), map);
-    items = Opened(f.frame->MapWindows().first()->Menus()->RecentFilesMenu);
+    items = Opened(f.frame->RecentFilesMenu());
     items.at(1)->trigger();
     QCOMPARE(f.scenarios->made.size(), 2);
     QCOMPARE(f.prompt.Unexpected(), 0);
@@ -318,28 +317,17 @@ void FrameCommandsTest::windowMenusCarryTheCommands() {
              QStringList({QStringLiteral("&1 Corvasso Map: (untitled)"),
                           QStringLiteral("&2 Corvasso Scenario: test"), QStringLiteral("-")}));
     QCOMPARE(Texts(frameItems).mid(3), tail);
-    // The map window's menu has them from the start and after each opening,
-    // and lists the windows of now before it is opened.
-    QCOMPARE(Texts(window->Menus()->Window->actions()), Texts(frameItems));
-    const QList<QAction*> mapItems = Opened(window->Menus()->Window);
+    // With the map window active the one Window menu is in the bar, and
+    // lists the windows of now before it is opened.
+    f.Activate(window);
+    QVERIFY(f.frame->ShownMenus().contains(f.frame->WindowMenu()));
+    const QList<QAction*> mapItems = f.frame->WindowMenu()->actions();
     QCOMPARE(Texts(mapItems).mid(3), tail);
-    QCOMPARE(mapItems.at(3), window->Menus()->ViewToolBar);
+    QCOMPARE(mapItems.at(3), f.frame->ToolBarAction());
     QCOMPARE(mapItems.last(), f.frame->CloseAllAction());
     f.frame->TileAction()->trigger();
     f.frame->CascadeAction()->trigger();
     QCOMPARE(f.frame->Workspace()->subWindowList().size(), 2);
-}
-
-void FrameCommandsTest::otherMenusKeepTheirItems() {
-    // A menu that is no Window menu of the frame's gets the list and its own
-    // View Tool Bar item only.
-    EditorFixture f;
-    f.NewMap(64);
-    QMenu menu;
-    QAction toolBar(QStringLiteral("View &Tool Bar"));
-    f.frame->FillWindowMenu(&menu, &toolBar);
-    QCOMPARE(menu.actions().size(), 3);
-    QCOMPARE(menu.actions().last(), &toolBar);
 }
 
 void FrameCommandsTest::ctrlF4ClosesTheActiveWindowOnly() {
@@ -408,12 +396,18 @@ void FrameCommandsTest::helpFromMapWindow() {
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
     VX_Map_2d* window = f.NewMap(64);
-    QAction* help = window->Menus()->HowToUse;
+    QAction* help = f.Command(QStringLiteral("help.howTo"));
     QCOMPARE(help->text(), QStringLiteral("&How to use RU_Ridudo"));
     QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(window->Menus()->Help->actions().first(), help);
-    QCOMPARE(window->Menus()->Help->actions().last(), window->Menus()->About);
-    QCOMPARE(f.frame->ShownMenus(), window->Menus()->Menus());
+    QMenu* helpMenu = f.frame->ShownMenus().last();
+    QCOMPARE(helpMenu->actions().first(), help);
+    // About, without a key in a map window.
+    QAction* about = f.Command(QStringLiteral("map.about"));
+    QCOMPARE(Texts(helpMenu->actions()).last(), about->text());
+    QVERIFY(about->shortcut().isEmpty());
+    const QList<QMenu*> shown = f.frame->ShownMenus();
+    QCOMPARE(shown.mid(0, 4), QList<QMenu*>({f.frame->FileMenu()}) + window->WindowMenus());
+    QCOMPARE(shown.at(4), f.frame->WindowMenu());
     QTest::keyClick(window, Qt::Key_F1);
     QCOMPARE(f.prompt.Opened(), QStringList{VX_Main::HelpPath()});
     // A failed launch says so, as from the frame.
@@ -517,11 +511,10 @@ void FrameCommandsTest::districtMenuFiltersAndKeepsSelection() {
     QCOMPARE(img.size(), QSize(140, 1079));
     const QPoint o = PaletteGeometry::Origin(12);
     QCOMPARE(img.pixel(o - QPoint(1, 1)), qRgb(255, 0, 0));
-    // The map window's Window menu offers the same submenu.
-    VX_Map_2d* window = f.NewMap(64);
+    // The Window menu offers the same submenu while a map window is active.
+    f.NewMap(64);
     bool found = false;
-    for (QAction* a : Opened(window->Menus()->Window))
-        found |= a->menu() == f.frame->DistrictMenu();
+    for (QAction* a : Opened(f.frame->WindowMenu())) found |= a->menu() == f.frame->DistrictMenu();
     QVERIFY(found);
 }
 
@@ -619,7 +612,7 @@ void FrameCommandsTest::commandLineFiles() {
         QCOMPARE(call.title, QStringLiteral("RU_Ridudo"));
         QCOMPARE(call.icon, Prompt::Icon::Warning);
     }
-    QCOMPARE(f.frame->MapWindows().size(), 1);
+    QCOMPARE(f.MapWindows().size(), 1);
     QCOMPARE(f.scenarios->made.size(), 1);
     QCOMPARE(f.scenarios->made.first()->loadedFrom, scenario);
     QCOMPARE(f.frame->RecentFileList().Paths(), QStringList({scenario, map}));
@@ -635,8 +628,8 @@ void FrameCommandsTest::relativeNamesOpenUnderTheirFullNames() {
     f.frame->OpenFiles({QStringLiteral("relative.map"), QStringLiteral("./relative.map")});
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(f.prompt.Base().Calls().size(), 0);
-    QCOMPARE(f.frame->MapWindows().size(), 2);
-    for (VX_Map_2d* window : f.frame->MapWindows()) {
+    QCOMPARE(f.MapWindows().size(), 2);
+    for (VX_Map_2d* window : f.MapWindows()) {
         QCOMPARE(QFileInfo(window->FileNameBox()->text()).canonicalFilePath(), map);
         QVERIFY(QFileInfo(window->FileNameBox()->text()).isAbsolute());
         QCOMPARE(window->Map()->FileName(), window->FileNameBox()->text());

@@ -1,10 +1,11 @@
 // Every key of the program through the assembled frame, with real key
-// events through the application to the focused widget. In each state (no
+// events through the application to the focused widget. The commands and
+// their keys come from the frame's command registry. In each state (no
 // window, a map window, a scenario window on each page, a dialog open, two
 // windows of each kind) no key is claimed by two commands and each key of
-// the frame's, the map window's and the scenario window's table reaches its
-// command. The help page's table of keys tells each of them truly. Then the
-// keys that failed a new user, as a person presses them.
+// every command that applies there reaches that command. The help page's
+// table of keys tells each of them truly. Then the keys that failed a new
+// user, as a person presses them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +26,7 @@
 #include <functional>
 
 #include "BlockPalette.h"
+#include "CommandActions.h"
 #include "EditorFixture.h"
 #include "FairnessPage.h"
 #include "MapCanvas.h"
@@ -32,9 +34,10 @@
 #include "MapView.h"
 #include "PlotInfoPage.h"
 #include "ProblemPanel.h"
+#include "ProgramCommands.h"
 #include "RegionCommands.h"
-#include "SymmetryCommands.h"
 #include "ScenarioWindows.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 #include "frmScenarios.h"
 
@@ -44,23 +47,6 @@ using KeyTable = QList<QPair<QKeySequence, QObject*>>;
 
 QKeySequence Key(Qt::KeyboardModifiers modifiers, Qt::Key key) {
     return QKeySequence(QKeyCombination(modifiers, key));
-}
-
-// The map window's editing keys: Insert, A, Delete and D with every
-// combination of Shift, Ctrl and Alt, but Ctrl+A (File > Save as).
-QList<QKeySequence> EditingKeys(std::initializer_list<Qt::Key> keys) {
-    QList<QKeySequence> sequences;
-    for (Qt::Key key : keys) {
-        for (int bits = 0; bits < 8; ++bits) {
-            Qt::KeyboardModifiers modifiers;
-            if (bits & 1) modifiers |= Qt::ShiftModifier;
-            if (bits & 2) modifiers |= Qt::ControlModifier;
-            if (bits & 4) modifiers |= Qt::AltModifier;
-            const QKeySequence sequence = Key(modifiers, key);
-            if (sequence != QKeySequence(Qt::CTRL | Qt::Key_A)) sequences << sequence;
-        }
-    }
-    return sequences;
 }
 
 QString Describe(const QObject* holder) {
@@ -153,65 +139,45 @@ void Add(KeyTable& table, QObject* holder, const QList<QKeySequence>& keys) {
     for (const QKeySequence& key : keys) table << qMakePair(key, holder);
 }
 
-// The frame's own menus: with no window, or a scenario window, active.
-KeyTable FrameTable(VX_Main& frame) {
+// The action that holds a command's keys now: the active window's own,
+// else the frame's.
+QAction* Holder(VX_Main& frame, const QString& id) {
+    if (ChildWindow* child = frame.ActiveChild())
+        if (CommandActions* own = child->OwnCommands())
+            if (QAction* action = own->Action(id)) return action;
+    return frame.FrameActions().Action(id);
+}
+
+// The keys of every registered command that applies to the active window,
+// each with the action that holds it, and the Alt keys of the menu bar;
+// the ids of commands that apply but have no action go to `missing`.
+KeyTable RegistryTable(VX_Main& frame, QStringList* missing = nullptr) {
+    const ChildWindow* child = frame.ActiveChild();
+    const CommandContext context = child != nullptr ? child->Context() : CommandContext::FrameMenus;
     KeyTable table;
-    Add(table, frame.SaveAction(), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    Add(table, frame.ToolBarAction(), {QKeySequence(Qt::CTRL | Qt::Key_T)});
-    Add(table, frame.HelpAction(), {QKeySequence(Qt::Key_F1)});
-    Add(table, frame.HelpMenu()->actions().value(1), {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    Add(table, frame.CloseAction(), {QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    for (const CommandInfo& command : frame.Commands().All()) {
+        if (command.submenu || !VX_Main::AppliesIn(command.context, context)) continue;
+        QAction* holder = Holder(frame, command.id);
+        if (holder == nullptr) {
+            if (missing != nullptr) *missing << command.id;
+            continue;
+        }
+        Add(table, holder, frame.Commands().Keys(command.id));
+    }
     AddMenuBarKeys(table, frame);
     return table;
 }
 
-KeyTable ScenarioTable(VX_Main& frame, frmScenarios& window) {
-    KeyTable table = FrameTable(frame);
-    Add(table, window.NextTabKey(), {QKeySequence(Qt::CTRL | Qt::Key_Tab)});
-    Add(table, window.CheckAction(), {QKeySequence(Qt::Key_F7)});
-    return table;
-}
-
-KeyTable MapTable(VX_Main& frame, VX_Map_2d& window) {
-    const MapMenus& m = *window.Menus();
-    KeyTable table;
-    Add(table, m.Save, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    Add(table, m.SaveAs, {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    Add(table, m.SavePicture, {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    Add(table, m.Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    Add(table, m.ViewToolBar, {QKeySequence(Qt::CTRL | Qt::Key_T)});
-    Add(table, m.HowToUse, {QKeySequence(Qt::Key_F1)});
-    Add(table, frame.CloseAction(), {QKeySequence(Qt::CTRL | Qt::Key_F4)});
-    Add(table, m.ZoomIn,
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    Add(table, m.ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    Add(table, m.ActualSize, {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    Add(table, window.InsertKey(), EditingKeys({Qt::Key_Insert, Qt::Key_A}));
-    Add(table, window.DeleteKey(), EditingKeys({Qt::Key_Delete, Qt::Key_D}));
-    Add(table, m.SelectRegion, {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    Add(table, m.Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
-    Add(table, m.Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    Add(table, m.Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)});
-    Add(table, m.MirrorLeftRight, {QKeySequence(Qt::CTRL | Qt::Key_M)});
-    Add(table, m.Turn90, {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)});
-    Add(table, m.Turn270, {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)});
-    Add(table, m.Fill, {QKeySequence(Qt::CTRL | Qt::Key_F)});
-    Add(table, window.Regions()->EscapeKey(), {QKeySequence(Qt::Key_Escape)});
-    AddMenuBarKeys(table, frame);
-    return table;
-}
-
-// The commands on a selection wait, disabled, until something is selected;
-// Escape is selection mode's only.
-QList<QObject*> SelectionCommands(VX_Map_2d& window) {
-    const MapMenus& m = *window.Menus();
-    return {m.Cut,
-            m.Copy,
-            m.MirrorLeftRight,
-            m.Turn90,
-            m.Turn270,
-            m.Fill,
-            window.Regions()->EscapeKey()};
+// The actions of the table that are disabled now (the selection's commands
+// outside selection mode, Save without a window): each takes its key and
+// does nothing.
+QList<QObject*> DisabledNow(const KeyTable& table) {
+    QList<QObject*> disabled;
+    for (const auto& [key, holder] : table) {
+        const auto* action = qobject_cast<const QAction*>(holder);
+        if (action != nullptr && !action->isEnabled()) disabled << holder;
+    }
+    return disabled;
 }
 
 // Presses every key held anywhere in the program, and those of the table:
@@ -314,11 +280,12 @@ QList<HelpKey> HelpKeys() {
     return keys;
 }
 
-// What a menu item's caption says, without its access key and key hint;
-// of Undo, which names the step it takes back, only its first word.
+// What a menu item's caption says, without its access key, key hint and
+// the dots of a command that asks first; of Undo, which names the step it
+// takes back, only its first word.
 QString Caption(const QAction* action) {
-    const QString caption =
-        action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
+    QString caption = CommandRegistry::PlainText(action->text());
+    if (caption.endsWith(QChar(0x2026))) caption.chop(1);
     return caption.startsWith(QLatin1String("Undo ")) ? QStringLiteral("Undo") : caption;
 }
 
@@ -329,6 +296,7 @@ class CommandKeysTest : public QObject {
 
 private slots:
     void init();
+    void noCommandSharesAKeyInAState();
     void keysInEachState_data();
     void keysInEachState();
     void helpPageTellsTheKeys_data();
@@ -375,6 +343,19 @@ std::unique_ptr<EditorFixture> CommandKeysTest::Frame() {
 
 // ---- The key tables in each state -------------------------------------------
 
+// The registry itself: ids are unique, and no two commands that can be in
+// force at once hold the same default key.
+void CommandKeysTest::noCommandSharesAKeyInAState() {
+    const CommandRegistry registry(ProgramCommands());
+    QStringList ids;
+    for (const CommandInfo& command : registry.All()) {
+        QVERIFY2(!ids.contains(command.id), qPrintable(command.id));
+        ids << command.id;
+        const QString other = registry.ConflictWith(command.id, command.keys);
+        QVERIFY2(other.isEmpty(), qPrintable(command.id + QStringLiteral(" and ") + other));
+    }
+}
+
 void CommandKeysTest::keysInEachState_data() {
     QTest::addColumn<QString>("state");
     QTest::newRow("no window") << QStringLiteral("none");
@@ -396,19 +377,13 @@ void CommandKeysTest::keysInEachState() {
     auto f = Frame();
     QVERIFY(f);
     VX_Main& frame = *f->frame;
-    QList<QObject*> disabledToo;
-    KeyTable table;
     if (state == QLatin1String("none")) {
-        table = FrameTable(frame);
-        disabledToo = {frame.SaveAction(), frame.CloseAction()};
     } else if (state.endsWith(QLatin1String("map"))) {
         if (state.startsWith(QLatin1String("scenario"))) frame.Files().NewScenario();
         VX_Map_2d* window = f->NewMap(64);
         window->Map()->AddBlock(0, 0, 5);  // something to undo
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == window);
-        table = MapTable(frame, *window);
-        disabledToo = SelectionCommands(*window);
     } else if (state == QLatin1String("selection")) {
         VX_Map_2d* window = f->NewMap(64);
         window->Map()->AddBlock(0, 0, 5);
@@ -417,21 +392,16 @@ void CommandKeysTest::keysInEachState() {
         window->Regions()->Press(Qt::LeftButton, QPoint(5, 5));
         window->Regions()->Release(Qt::LeftButton, QPoint(45, 45));
         QVERIFY(window->Menus()->Copy->isEnabled());
-        table = MapTable(frame, *window);
     } else if (state == QLatin1String("fairness")) {
         // The page's labels keep out of the menu bar's Alt keys.
         VX_Map_2d* window = f->NewMap(64);
         window->Map()->AddBlock(0, 0, 5);
         window->Menus()->ShowFairness->trigger();
         QVERIFY(window->Symmetry()->Fairness()->isVisible());
-        table = MapTable(frame, *window);
-        disabledToo = SelectionCommands(*window);
     } else if (state == QLatin1String("two maps")) {
         f->NewMap(64)->Map()->AddBlock(0, 0, 5);
         VX_Map_2d* second = f->NewMap(64);
         second->Map()->AddBlock(0, 0, 5);
-        table = MapTable(frame, *second);
-        disabledToo = SelectionCommands(*second);
     } else {
         if (state.startsWith(QLatin1String("map"))) f->NewMap(64);
         if (state == QLatin1String("two scenarios")) frame.Files().NewScenario();
@@ -448,9 +418,11 @@ void CommandKeysTest::keysInEachState() {
         } else if (state == QLatin1String("strip")) {
             window->tbsScenario()->setFocus();
         }
-        table = ScenarioTable(frame, *window);
     }
-    CheckKeys(state, table, disabledToo);
+    QStringList missing;
+    const KeyTable table = RegistryTable(frame, &missing);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    CheckKeys(state, table, DisabledNow(table));
 }
 
 void CommandKeysTest::helpPageTellsTheKeys_data() {
@@ -472,7 +444,6 @@ void CommandKeysTest::helpPageTellsTheKeys() {
     auto f = Frame();
     QVERIFY(f);
     VX_Main& frame = *f->frame;
-    KeyTable table = FrameTable(frame);
     QList<QObject*> editingKeys;
     if (where == QLatin1String("map window")) {
         // A region selected in selection mode and an edit to undo: every
@@ -482,7 +453,6 @@ void CommandKeysTest::helpPageTellsTheKeys() {
         window->Menus()->SelectRegion->setChecked(true);
         window->Regions()->Press(Qt::LeftButton, QPoint(5, 5));
         window->Regions()->Release(Qt::LeftButton, QPoint(45, 45));
-        table = MapTable(frame, *window);
         editingKeys = {window->InsertKey(), window->DeleteKey()};
     } else if (where == QLatin1String("scenario window")) {
         frame.Files().NewScenario();
@@ -490,8 +460,8 @@ void CommandKeysTest::helpPageTellsTheKeys() {
         QVERIFY(window != nullptr);
         // Not in a text box, which keeps Ctrl+A for itself.
         window->tbsScenario()->setFocus();
-        table = ScenarioTable(frame, *window);
     }
+    const KeyTable table = RegistryTable(frame);
     KeyRecorder recorder;
     QList<QKeySequence> told;
     for (const HelpKey& line : help) {
