@@ -15,6 +15,7 @@
 #include "BlockPalette.h"
 #include "ChildWindow.h"
 #include "EditorPrompt.h"
+#include "HistoryPanel.h"
 #include "NumberText.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
@@ -67,6 +68,10 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
         }
         return 1;
     });
+    // The History panel waits, hidden, beside the workspace.
+    mHistory = new HistoryPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, mHistory);
+    mHistory->hide();
     BuildMenus();
     connect(qApp, &QApplication::focusChanged, this, &VX_Main::FocusMoved);
     mRecovery = std::make_unique<RecoveryKeeper>(prompt);
@@ -147,7 +152,14 @@ void VX_Main::BuildMenus() {
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(about, &QAction::triggered, this, &VX_Main::ShowAbout);
 
+    mViewMenu = new QMenu(tr("&View"), this);
+    mViewMenu->addAction(HistoryAction());
+
     ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+}
+
+QAction* VX_Main::HistoryAction() {
+    return mHistory->ToggleAction();
 }
 
 void VX_Main::BuildDistrictMenu() {
@@ -244,13 +256,18 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
     UpdateCommands();
+    mHistory->ShowFor(child);
     const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
     if (!menus.isEmpty()) {
         ShowMenus(menus);
         return;
     }
-    QList<QMenu*> own{mFileMenu, mWindowMenu};
-    if (child != nullptr) own += child->ExtraMenus();
+    // With no window, the frame's menus alone; with a scenario window, its
+    // Edit menu after File, then View, and its Scenario menu before Help.
+    QList<QMenu*> own{mFileMenu};
+    if (child != nullptr) own << child->MenusAfterFile() << mViewMenu;
+    own << mWindowMenu;
+    if (child != nullptr) own << child->ExtraMenus();
     ShowMenus(own << mHelpMenu);
 }
 

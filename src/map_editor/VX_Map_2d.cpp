@@ -18,6 +18,7 @@
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
 #include "MapFileCommands.h"
+#include "MapHistoryView.h"
 #include "MapMenus.h"
 #include "MapMouseTool.h"
 #include "MapPopupMenu.h"
@@ -174,6 +175,10 @@ ChildWindow::Commands VX_Map_2d::EnabledCommands() const {
     return mMap ? Commands(Command::Save) | Command::SaveAs : Commands();
 }
 
+QWidget* VX_Map_2d::CreateHistoryView(QWidget* parent) {
+    return new MapHistoryView(*this, parent);
+}
+
 void VX_Map_2d::TakeDrop(const QMimeData* data, QPoint pos) {
     if (const auto drag = BlockDrag::FromMime(data)) DropAt(*drag, pos);
 }
@@ -200,6 +205,11 @@ QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
 }
 
 void VX_Map_2d::ConnectMenus() {
+    // The frame's History panel shows this window's journal.
+    if (QAction* history = mFrame.HistoryAction()) {
+        mMenus->View->addSeparator();
+        mMenus->View->addAction(history);
+    }
     MapMenus* m = mMenus;
     MapFileCommands& files = mFrame.Files();
     connect(m->LoadMap, &QAction::triggered, this, [this, &files] {
@@ -333,6 +343,7 @@ void VX_Map_2d::UpdateUndoMenus() {
         a->setText(QStringLiteral("Redo ") + redo);
         a->setEnabled(redo.size() > 1);
     }
+    emit UndoHistoryChanged();
 }
 
 // ---- Mouse ------------------------------------------------------------------

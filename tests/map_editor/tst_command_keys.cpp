@@ -3,7 +3,8 @@
 // window, a map window, a scenario window on each page, a dialog open, two
 // windows of each kind) no key is claimed by two commands and each key of
 // the frame's, the map window's and the scenario window's table reaches its
-// command. Then the keys that failed a new user, as a person presses them.
+// command (Undo and Redo of a scenario window only while it is active). Then
+// the keys that failed a new user, as a person presses them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -29,8 +30,10 @@
 #include "PlotInfoPage.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
+#include "ScenarioFieldCommand.h"
 #include "ScenarioWindows.h"
 #include "VX_Map.h"
+#include "VX_Scenario.h"
 #include "frmScenarios.h"
 
 namespace {
@@ -164,7 +167,18 @@ KeyTable ScenarioTable(VX_Main& frame, frmScenarios& window) {
     KeyTable table = FrameTable(frame);
     Add(table, window.NextTabKey(), {QKeySequence(Qt::CTRL | Qt::Key_Tab)});
     Add(table, window.CheckAction(), {QKeySequence(Qt::Key_F7)});
+    Add(table, window.UndoAction(), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Add(table, window.RedoAction(),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     return table;
+}
+
+// A step to undo and one to redo, so Edit > Undo and Redo are enabled.
+void GiveUndoAndRedo(frmScenarios& window) {
+    VX_Scenario& s = window.Scenario();
+    s.Push(ScenarioFieldCommand::StartFunds(s, 1));
+    s.Push(ScenarioFieldCommand::StartFunds(s, 2));
+    s.UndoStack().undo();
 }
 
 KeyTable MapTable(VX_Main& frame, VX_Map_2d& window) {
@@ -342,7 +356,11 @@ void CommandKeysTest::keysInEachState() {
         table = FrameTable(frame);
         disabledToo = {frame.SaveAction(), frame.CloseAction()};
     } else if (state.endsWith(QLatin1String("map"))) {
-        if (state.startsWith(QLatin1String("scenario"))) frame.Files().NewScenario();
+        if (state.startsWith(QLatin1String("scenario"))) {
+            // Its Undo and Redo, enabled, must not answer behind the map window.
+            frame.Files().NewScenario();
+            GiveUndoAndRedo(*ActiveScenario(frame));
+        }
         VX_Map_2d* window = f->NewMap(64);
         window->Map()->AddBlock(0, 0, 5);  // something to undo
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()) ||
@@ -366,10 +384,14 @@ void CommandKeysTest::keysInEachState() {
         disabledToo = SelectionCommands(*second);
     } else {
         if (state.startsWith(QLatin1String("map"))) f->NewMap(64);
-        if (state == QLatin1String("two scenarios")) frame.Files().NewScenario();
+        if (state == QLatin1String("two scenarios")) {
+            frame.Files().NewScenario();
+            GiveUndoAndRedo(*ActiveScenario(frame));
+        }
         frame.Files().NewScenario();
         frmScenarios* window = ActiveScenario(frame);
         QVERIFY(window != nullptr);
+        GiveUndoAndRedo(*window);
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
         if (state.startsWith(QLatin1String("scenario "))) {
             const int page = state.section(QLatin1Char(' '), 1).toInt();
