@@ -31,6 +31,8 @@ constexpr int kLeft = 60;
 constexpr int kTop = 690;
 constexpr int kWidth = 9390;
 constexpr int kHeight = 3315;
+// The History panel's first width, in pixels.
+constexpr int kHistoryWidth = 190;
 
 }  // namespace
 
@@ -68,10 +70,16 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
         }
         return 1;
     });
-    // The History panel waits, hidden, beside the workspace.
+    // The History panel waits, hidden, beside the workspace; shown the first
+    // time, it takes no more room than its steps' names need.
     mHistory = new HistoryPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, mHistory);
     mHistory->hide();
+    connect(mHistory, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (!shown || mHistorySized) return;
+        mHistorySized = true;
+        resizeDocks({mHistory}, {kHistoryWidth}, Qt::Horizontal);
+    });
     BuildMenus();
     connect(qApp, &QApplication::focusChanged, this, &VX_Main::FocusMoved);
     mRecovery = std::make_unique<RecoveryKeeper>(prompt);

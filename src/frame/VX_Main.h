@@ -221,6 +221,7 @@ private:
     QMenu* mHelpMenu = nullptr;
     QMenu* mViewMenu = nullptr;
     HistoryPanel* mHistory = nullptr;
+    bool mHistorySized = false;
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;
     QAction* mViewToolBar = nullptr;

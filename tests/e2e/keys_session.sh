@@ -132,8 +132,8 @@ press ctrl+t
 # Undo and redo: a player deleted by its button comes back with Ctrl+Z, and
 # the file saved then is the sample as shipped; Ctrl+Y and Ctrl+Shift+Z
 # delete it again, View > History goes back to the file as opened.
-players() {  # the player list, one entry a line
-    $A11Y names "list item" 2>/dev/null | tr '\n' '|'
+players() {  # the player list's entries (they start with the number), joined
+    $A11Y names "list item" 2>/dev/null | grep '^[0-9]' | tr '\n' '|'
 }
 ALL="1   Vinnie Corvasso|2   Rocco Bruno|3   The Delgado Brothers|4   Mad Dog Malone|"
 LESS="2   Rocco Bruno|3   The Delgado Brothers|4   Mad Dog Malone|"
