@@ -2,8 +2,7 @@
 
 ConditionCommand::ConditionCommand(VX_Scenario& scenario, Kind kind, cConditions::Ptr condition,
                                    const QString& text)
-    : ScenarioCommand(scenario, VX_Scenario::Part::Conditions, text),
-      mKind(kind),
+    : ItemCommand(scenario, VX_Scenario::Part::Conditions, kind, text),
       mCondition(std::move(condition)) {
     if (mCondition) {
         mBefore = *mCondition;
@@ -62,18 +61,4 @@ void ConditionCommand::Take() {
     cConditions& conditions = Scenario().Conditions;
     mIndex = conditions.IndexOf(mCondition.get());
     if (mIndex >= 0) conditions.Remove(mCondition->SequenceID);
-}
-
-void ConditionCommand::Apply(bool forward) {
-    switch (mKind) {
-        case Kind::Add:
-            forward ? Place() : Take();
-            break;
-        case Kind::Edit:
-            *mCondition = forward ? mAfter : mBefore;
-            break;
-        case Kind::Delete:
-            forward ? Take() : Place();
-            break;
-    }
 }

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "ScenarioCommand.h"
+#include "ItemCommand.h"
 #include "cConditions.h"
 
 // The undo step of adding, editing or deleting a victory condition. A
 // condition keeps its sequence number through undo and redo, and a deleted
 // one returns to its place in the list.
-class ConditionCommand : public ScenarioCommand {
+class ConditionCommand : public ItemCommand {
 public:
     // Adds a condition made in the victory condition dialog; it gets the
     // next sequence number.
@@ -22,17 +22,14 @@ public:
     bool Changes() const override;
 
 protected:
-    void Apply(bool forward) override;
+    void Place() override;
+    void Take() override;
+    void Assign(bool forward) override { *mCondition = forward ? mAfter : mBefore; }
 
 private:
-    enum class Kind { Add, Edit, Delete };
-
     ConditionCommand(VX_Scenario& scenario, Kind kind, cConditions::Ptr condition,
                      const QString& text);
-    void Place();
-    void Take();
 
-    Kind mKind;
     cConditions::Ptr mCondition;
     cCondition mBefore;
     cCondition mAfter;

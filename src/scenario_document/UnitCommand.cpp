@@ -1,9 +1,7 @@
 #include "UnitCommand.h"
 
 UnitCommand::UnitCommand(VX_Scenario& scenario, Kind kind, cUnits::Ptr unit)
-    : ScenarioCommand(scenario, VX_Scenario::Part::Units, QString()),
-      mKind(kind),
-      mUnit(std::move(unit)) {
+    : ItemCommand(scenario, VX_Scenario::Part::Units, kind, QString()), mUnit(std::move(unit)) {
     if (mUnit) {
         mBefore = *mUnit;
         mAfter = *mUnit;
@@ -72,18 +70,4 @@ void UnitCommand::Take() {
     cUnits& units = Scenario().Units;
     mIndex = units.IndexOf(mUnit.get());
     if (mIndex >= 0) units.Remove(mUnit->X, mUnit->Y);
-}
-
-void UnitCommand::Apply(bool forward) {
-    switch (mKind) {
-        case Kind::Add:
-            forward ? Place() : Take();
-            break;
-        case Kind::Edit:
-            *mUnit = forward ? mAfter : mBefore;
-            break;
-        case Kind::Delete:
-            forward ? Take() : Place();
-            break;
-    }
 }

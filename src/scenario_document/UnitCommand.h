@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "ScenarioCommand.h"
+#include "ItemCommand.h"
 #include "cUnits.h"
 
 // The undo step of adding, editing or deleting the unit of a cell. Undo
 // puts a deleted unit back in its place in the list, so the file lists the
 // units as before.
-class UnitCommand : public ScenarioCommand {
+class UnitCommand : public ItemCommand {
 public:
     // Places a new unit on its cell, as cUnits::Add does: on a taken cell
     // the message is shown and the unit moves on along its row.
@@ -22,17 +22,14 @@ public:
     bool Changes() const override;
 
 protected:
-    void Apply(bool forward) override;
+    void Place() override;
+    void Take() override;
+    void Assign(bool forward) override { *mUnit = forward ? mAfter : mBefore; }
 
 private:
-    enum class Kind { Add, Edit, Delete };
-
     UnitCommand(VX_Scenario& scenario, Kind kind, cUnits::Ptr unit);
     QString Caption() const;
-    void Place();
-    void Take();
 
-    Kind mKind;
     cUnits::Ptr mUnit;
     cUnit mBefore;
     cUnit mAfter;
