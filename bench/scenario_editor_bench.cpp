@@ -507,7 +507,7 @@ void BM_UndoRedoStep(benchmark::State& state) {
     double redo = 0;
     for (auto _ : state) {
         const qint64 e = Timed([&] {
-            doc.Push(kind.make(doc));
+            ScenarioCommand::Push(kind.make(doc));
             repaint();
         });
         const qint64 u = Timed([&] {
@@ -567,17 +567,19 @@ void BM_MemoryOf1000Steps(benchmark::State& state) {
                 next.name = i % 2 == 0 ? kOtherMap : kOpenMap;
                 next.map =
                     doc.ReadMap(OpenFiles().Folder() + QLatin1Char('/') + next.name, next.load);
-                doc.Push(std::make_unique<MapChangeCommand>(doc, std::move(next), true));
+                ScenarioCommand::Push(
+                    std::make_unique<MapChangeCommand>(doc, std::move(next), true));
                 continue;
             }
             // Every kind but the map change, with text that differs each time.
             const size_t k = size_t(i) % (kinds.size() - 1);
             if (k == 6) {
-                doc.Push(ScenarioFieldCommand::PlotText(doc, i % 6, QString::number(i)));
+                ScenarioCommand::Push(
+                    ScenarioFieldCommand::PlotText(doc, i % 6, QString::number(i)));
             } else if (k == 7) {
-                doc.Push(ScenarioFieldCommand::StartFunds(doc, i));
+                ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(doc, i));
             } else {
-                doc.Push(kinds[k].make(doc));
+                ScenarioCommand::Push(kinds[k].make(doc));
             }
             if (i % 2 == 1) {
                 doc.UndoStack().undo();

@@ -25,9 +25,10 @@ QString HistoryPanel::NoHistoryText() {
     return tr("The steps of the active map or scenario window show here.");
 }
 
-void HistoryPanel::ShowFor(ChildWindow* child) {
+bool HistoryPanel::ShowFor(ChildWindow* child) {
     QWidget* view = child != nullptr ? ViewOf(child) : nullptr;
     mViews->setCurrentWidget(view != nullptr ? view : mNone);
+    return view != nullptr;
 }
 
 QWidget* HistoryPanel::CurrentView() const {

@@ -20,8 +20,8 @@ public:
     explicit HistoryPanel(QWidget* parent = nullptr);
 
     // Shows the history of the window; a note for none, or for a window
-    // without a history.
-    void ShowFor(ChildWindow* child);
+    // without a history. True when there is a history to show.
+    bool ShowFor(ChildWindow* child);
     // The view shown now; the note when there is no history to show.
     QWidget* CurrentView() const;
     // View > History: shows or hides the panel, checked while it is shown.

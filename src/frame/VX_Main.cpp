@@ -264,16 +264,18 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
     UpdateCommands();
-    mHistory->ShowFor(child);
+    const bool history = mHistory->ShowFor(child);
     const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
     if (!menus.isEmpty()) {
         ShowMenus(menus);
         return;
     }
     // With no window, the frame's menus alone; with a scenario window, its
-    // Edit menu after File, then View, and its Scenario menu before Help.
+    // Edit menu after File, then View (History) for a window with a
+    // history, and its Scenario menu before Help.
     QList<QMenu*> own{mFileMenu};
-    if (child != nullptr) own << child->MenusAfterFile() << mViewMenu;
+    if (child != nullptr) own << child->MenusAfterFile();
+    if (history) own << mViewMenu;
     own << mWindowMenu;
     if (child != nullptr) own << child->ExtraMenus();
     ShowMenus(own << mHelpMenu);

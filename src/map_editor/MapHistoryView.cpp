@@ -1,15 +1,13 @@
 #include "MapHistoryView.h"
 
-#include "VX_Map_2d.h"
+#include "VX_Map.h"
 
-MapHistoryView::MapHistoryView(VX_Map_2d& window, QWidget* parent)
-    : QListWidget(parent), mWindow(window) {
+MapHistoryView::MapHistoryView(std::function<VX_Map*()> map, std::function<void()> undo,
+                               std::function<void()> redo, QWidget* parent)
+    : QListWidget(parent), mMap(std::move(map)), mUndo(std::move(undo)), mRedo(std::move(redo)) {
     setObjectName(QStringLiteral("lstHistory"));
     setAccessibleName(tr("History"));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(&window, &VX_Map_2d::UndoHistoryChanged, this, [this] {
-        if (!mMoving) Refresh();
-    });
     connect(this, &QListWidget::currentRowChanged, this, &MapHistoryView::GoTo);
     Refresh();
 }
@@ -19,7 +17,9 @@ QString MapHistoryView::StartText() {
 }
 
 void MapHistoryView::Refresh() {
-    const VX_Map* map = mWindow.Map();
+    // While GoTo steps, the entries are made once it has arrived.
+    if (mMoving) return;
+    const VX_Map* map = mMap();
     const QStringList done = map ? map->UndoTexts() : QStringList();
     const QStringList undone = map ? map->RedoTexts() : QStringList();
     const QSignalBlocker block(this);
@@ -31,7 +31,7 @@ void MapHistoryView::Refresh() {
 }
 
 void MapHistoryView::GoTo(int row) {
-    const VX_Map* map = mWindow.Map();
+    const VX_Map* map = mMap();
     if (map == nullptr || row < 0) return;
     mMoving = true;
     // Each record undone or redone moves the newest done by one; the guard
@@ -39,9 +39,9 @@ void MapHistoryView::GoTo(int row) {
     for (int guard = count(); guard > 0; --guard) {
         const int newest = int(map->UndoTexts().size());
         if (newest > row) {
-            mWindow.UndoEdit();
+            mUndo();
         } else if (newest < row && !map->RedoTexts().isEmpty()) {
-            mWindow.RedoEdit();
+            mRedo();
         } else {
             break;
         }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QListWidget>
+#include <functional>
 
-class VX_Map_2d;
+class VX_Map;
 
 // The map window's journal as a history for the frame's History panel: the
 // records of the undo journal, oldest first, then those of the redo journal
@@ -15,9 +16,13 @@ class MapHistoryView : public QListWidget {
     Q_OBJECT
 
 public:
-    MapHistoryView(VX_Map_2d& window, QWidget* parent = nullptr);
+    // The map of the window (null while it has none), and the window's own
+    // Undo and Redo, which redraw it.
+    MapHistoryView(std::function<VX_Map*()> map, std::function<void()> undo,
+                   std::function<void()> redo, QWidget* parent = nullptr);
 
-    // The entries from the journals as they are now.
+    // The entries from the journals as they are now; the window calls it
+    // whenever they may have changed.
     void Refresh();
     // Undoes or redoes until the entry at row is the newest record done.
     void GoTo(int row);
@@ -25,7 +30,9 @@ public:
     static QString StartText();
 
 private:
-    VX_Map_2d& mWindow;
+    std::function<VX_Map*()> mMap;
+    std::function<void()> mUndo;
+    std::function<void()> mRedo;
     // GoTo is stepping: the entries are made again once it has arrived.
     bool mMoving = false;
 };

@@ -176,7 +176,10 @@ ChildWindow::Commands VX_Map_2d::EnabledCommands() const {
 }
 
 QWidget* VX_Map_2d::CreateHistoryView(QWidget* parent) {
-    return new MapHistoryView(*this, parent);
+    auto* view = new MapHistoryView([this] { return mMap.get(); }, [this] { UndoEdit(); },
+                                    [this] { RedoEdit(); }, parent);
+    connect(this, &VX_Map_2d::UndoHistoryChanged, view, &MapHistoryView::Refresh);
+    return view;
 }
 
 void VX_Map_2d::TakeDrop(const QMimeData* data, QPoint pos) {
@@ -205,10 +208,13 @@ QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
 }
 
 void VX_Map_2d::ConnectMenus() {
-    // The frame's History panel shows this window's journal.
+    // The frame's History panel shows this window's journal: its item
+    // follows the view's own, above the zoom read-out at the menu's foot.
     if (QAction* history = mFrame.HistoryAction()) {
-        mMenus->View->addSeparator();
-        mMenus->View->addAction(history);
+        const QList<QAction*> items = mMenus->View->actions();
+        QAction* after = items.value(items.indexOf(mMenus->ShowProblems) + 1);
+        mMenus->View->insertSeparator(after);
+        mMenus->View->insertAction(after, history);
     }
     MapMenus* m = mMenus;
     MapFileCommands& files = mFrame.Files();

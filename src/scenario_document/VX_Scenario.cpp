@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Prompt.h"
-#include "ScenarioCommand.h"
 
 namespace {
 
@@ -67,12 +66,6 @@ void VX_Scenario::AnnounceSaved() {
     if (saved == mAnnouncedSaved) return;
     mAnnouncedSaved = saved;
     emit SavedChanged(saved);
-}
-
-bool VX_Scenario::Push(std::unique_ptr<ScenarioCommand> command) {
-    if (!command || !command->Changes()) return false;
-    mUndoStack.push(command.release());
-    return true;
 }
 
 void VX_Scenario::SetStartFunds(int32_t NewStartingFund) {

@@ -18,7 +18,6 @@
 #include "cUnits.h"
 
 class Prompt;
-class ScenarioCommand;
 
 // The scenario document: title, plot texts, funds, players, units, victory
 // conditions and the map it names, with the reading and writing of .sce files.
@@ -27,8 +26,8 @@ class ScenarioCommand;
 // through Edited and SavedChanged.
 //
 // The document keeps the undo stack of the edits a designer makes: each is a
-// ScenarioCommand pushed through Push, and each undo or redo announces the
-// parts it touched through PartsChanged. The document counts as saved when
+// ScenarioCommand (pushed through ScenarioCommand::Push), and each undo or
+// redo announces the parts it touched through PartsChanged. The document counts as saved when
 // its undo stack stands where it was read or last saved and nothing was
 // changed past the stack.
 class VX_Scenario : public QObject {
@@ -94,9 +93,6 @@ public:
     // The designer's edits, one step each.
     QUndoStack& UndoStack() { return mUndoStack; }
     const QUndoStack& UndoStack() const { return mUndoStack; }
-    // Carries out the edit and keeps it on the undo stack; an edit that
-    // would change nothing is dropped, and the result is false.
-    bool Push(std::unique_ptr<ScenarioCommand> command);
     // For the undo steps: announces what they changed.
     void NotifyChanged(Parts parts) { emit PartsChanged(parts); }
     // For the undo steps: a value written without touching Saved (the undo

@@ -109,7 +109,7 @@ std::optional<int32_t> GameSettingsPage::ReadMoney(const QString& text) {
 
 void GameSettingsPage::CommitFunds() {
     const std::optional<int32_t> value = ReadMoney(mFunds->text());
-    if (value) mScenario.Push(ScenarioFieldCommand::StartFunds(mScenario, *value));
+    if (value) ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(mScenario, *value));
     mFunds->setText(NumberText::Money(mScenario.StartFunds()));
 }
 

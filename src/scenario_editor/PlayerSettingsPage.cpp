@@ -183,7 +183,7 @@ void PlayerSettingsPage::ShowFace(int32_t playerType) {
 }
 
 void PlayerSettingsPage::RandomClicked() {
-    mScenario.Push(ScenarioFieldCommand::RandomStart(mScenario, mRandom->isChecked()));
+    ScenarioCommand::Push(ScenarioFieldCommand::RandomStart(mScenario, mRandom->isChecked()));
 }
 
 void PlayerSettingsPage::AddPlayer() {
@@ -202,7 +202,8 @@ void PlayerSettingsPage::AddPlayer() {
         frmPlayer::Ask(made, mScenario, mPrompt, mDialogOwner, this);
     if (!edited) return;
     // The list is rebuilt as the step announces itself.
-    mScenario.Push(PlayerCommand::Add(mScenario, std::make_shared<cPlayer>(*edited), made.PID));
+    ScenarioCommand::Push(
+        PlayerCommand::Add(mScenario, std::make_shared<cPlayer>(*edited), made.PID));
 }
 
 void PlayerSettingsPage::EditPlayer() {
@@ -222,5 +223,5 @@ void PlayerSettingsPage::DeletePlayer() {
     // The info panel keeps the deleted player until another is chosen; the
     // list is rebuilt without it and the unit views redrawn as the step
     // announces itself.
-    if (mScenario.Push(PlayerCommand::Delete(mScenario, number))) emit PlayerDeleted(number);
+    if (ScenarioCommand::Push(PlayerCommand::Delete(mScenario, number))) emit PlayerDeleted(number);
 }

@@ -104,7 +104,7 @@ void PlotInfoPage::ShowText() {
 }
 
 void PlotInfoPage::CommitScenarioName() {
-    mScenario.Push(ScenarioFieldCommand::Name(mScenario, mName->text()));
+    ScenarioCommand::Push(ScenarioFieldCommand::Name(mScenario, mName->text()));
 }
 
 void PlotInfoPage::CommitPlotText() {
@@ -113,7 +113,7 @@ void PlotInfoPage::CommitPlotText() {
     if (text == mShownText) return;
     mShownText = text;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    mScenario.Push(ScenarioFieldCommand::PlotText(mScenario, mShown, text));
+    ScenarioCommand::Push(ScenarioFieldCommand::PlotText(mScenario, mShown, text));
 }
 
 void PlotInfoPage::DocumentChanged(VX_Scenario::Parts parts) {

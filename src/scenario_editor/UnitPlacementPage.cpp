@@ -559,13 +559,14 @@ void UnitPlacementPage::EditUnitAt(int x, int y) {
         fresh->X = int16_t(x);
         fresh->Y = int16_t(y);
         if (!frmUnit::Edit(*fresh, mScenario.Players, mPrompt, mDialogOwner, this)) return;
-        if (fresh->Owner != -1) changed = mScenario.Push(UnitCommand::Add(mScenario, fresh));
+        if (fresh->Owner != -1) changed = ScenarioCommand::Push(UnitCommand::Add(mScenario, fresh));
     } else {
         // The dialog works on a copy; the unit changes as one undo step.
         cUnit edited = *unit;
         if (!frmUnit::Edit(edited, mScenario.Players, mPrompt, mDialogOwner, this)) return;
-        changed = edited.Owner == -1 ? mScenario.Push(UnitCommand::Delete(mScenario, x, y))
-                                     : mScenario.Push(UnitCommand::Edit(mScenario, unit, edited));
+        changed = edited.Owner == -1
+                      ? ScenarioCommand::Push(UnitCommand::Delete(mScenario, x, y))
+                      : ScenarioCommand::Push(UnitCommand::Edit(mScenario, unit, edited));
     }
     if (changed) emit UnitsChanged();
 }

@@ -62,7 +62,7 @@ void VictoryConditionsPage::AddCondition() {
                               mDialogOwner, this))
         return;
     // The list follows as the step announces itself.
-    mScenario.Push(ConditionCommand::Add(mScenario, condition));
+    ScenarioCommand::Push(ConditionCommand::Add(mScenario, condition));
 }
 
 void VictoryConditionsPage::EditCondition() {
@@ -75,11 +75,11 @@ void VictoryConditionsPage::EditCondition() {
     if (!frmVictoryEdit::Edit(&edited, mScenario.Players, mScenario.Map(), mPicker, mPrompt,
                               mDialogOwner, this))
         return;
-    mScenario.Push(ConditionCommand::Edit(mScenario, condition, edited));
+    ScenarioCommand::Push(ConditionCommand::Edit(mScenario, condition, edited));
 }
 
 void VictoryConditionsPage::DeleteCondition() {
     if (mList->currentRow() < 0) return;
-    mScenario.Push(
+    ScenarioCommand::Push(
         ConditionCommand::Delete(mScenario, Scenarios::SelectedCode(ListWidgetCodeList(*mList))));
 }

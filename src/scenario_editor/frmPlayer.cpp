@@ -236,7 +236,7 @@ cPlayer frmPlayer::Edited(const cPlayer& Player) const {
 }
 
 void frmPlayer::Apply(const cPlayers::Ptr& Player, VX_Scenario& Scenario) const {
-    Scenario.Push(PlayerCommand::Edit(Scenario, Player, Edited(*Player)));
+    ScenarioCommand::Push(PlayerCommand::Edit(Scenario, Player, Edited(*Player)));
 }
 
 std::optional<int32_t> frmPlayer::BribeValue(const QString& text) {
@@ -283,6 +283,6 @@ bool frmPlayer::Edit(const cPlayers::Ptr& Player, VX_Scenario& Scenario, EditorP
                      QWidget* parent, const QWidget* over) {
     const std::optional<cPlayer> edited = Ask(*Player, Scenario, prompt, parent, over);
     if (!edited) return false;
-    Scenario.Push(PlayerCommand::Edit(Scenario, Player, *edited));
+    ScenarioCommand::Push(PlayerCommand::Edit(Scenario, Player, *edited));
     return true;
 }

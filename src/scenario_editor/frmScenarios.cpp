@@ -416,7 +416,7 @@ void frmScenarios::ChangeMap(int index) {
         next.filePath = path;
     // After the first map, what does not fit the new one goes with the
     // change; the list and the views follow as the step announces itself.
-    s.Push(std::make_unique<MapChangeCommand>(s, std::move(next), mMapIndex >= 0));
+    ScenarioCommand::Push(std::make_unique<MapChangeCommand>(s, std::move(next), mMapIndex >= 0));
 }
 
 int frmScenarios::MapEntry(const QString& name) const {

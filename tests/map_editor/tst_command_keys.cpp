@@ -176,8 +176,8 @@ KeyTable ScenarioTable(VX_Main& frame, frmScenarios& window) {
 // A step to undo and one to redo, so Edit > Undo and Redo are enabled.
 void GiveUndoAndRedo(frmScenarios& window) {
     VX_Scenario& s = window.Scenario();
-    s.Push(ScenarioFieldCommand::StartFunds(s, 1));
-    s.Push(ScenarioFieldCommand::StartFunds(s, 2));
+    ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 1));
+    ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 2));
     s.UndoStack().undo();
 }
 

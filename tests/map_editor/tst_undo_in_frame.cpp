@@ -24,8 +24,8 @@
 
 #include "EditorFixture.h"
 #include "HistoryPanel.h"
-#include "MapMenus.h"
 #include "MapHistoryView.h"
+#include "MapMenus.h"
 #include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
 #include "RecoveryKeeper.h"
@@ -180,7 +180,7 @@ void UndoInFrameTest::textBoxKeepsCtrlZForItsTyping() {
     QVERIFY(w != nullptr);
     // A step to undo in the window, which Ctrl+Z in the box must not reach.
     VX_Scenario& s = w->Scenario();
-    QVERIFY(s.Push(ScenarioFieldCommand::StartFunds(s, 1)));
+    QVERIFY(ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 1)));
     QLineEdit* name = w->PlotPage()->txtScenarioName();
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral(" East"));

@@ -34,7 +34,8 @@ cPlayer Edited(const VX_Scenario& doc, int pid, const std::function<void(cPlayer
 
 Edit EditPlayer(int pid, std::function<void(cPlayer&)> change) {
     return [pid, change](VX_Scenario& doc) {
-        return doc.Push(PlayerCommand::Edit(doc, doc.Players.Item(pid), Edited(doc, pid, change)));
+        return ScenarioCommand::Push(
+            PlayerCommand::Edit(doc, doc.Players.Item(pid), Edited(doc, pid, change)));
     };
 }
 
@@ -44,7 +45,7 @@ Edit AddPlayer(int madeWith, int position) {
         player->InitPlayer(madeWith);
         player->PID = position;
         player->PlayerName = QStringLiteral("Newcomer");
-        return doc.Push(PlayerCommand::Add(doc, player, madeWith));
+        return ScenarioCommand::Push(PlayerCommand::Add(doc, player, madeWith));
     };
 }
 
@@ -53,7 +54,7 @@ Edit EditUnit(int x, int y, std::function<void(cUnit&)> change) {
         cUnits::Ptr unit = doc.Units.Item(x, y);
         cUnit edited = *unit;
         change(edited);
-        return doc.Push(UnitCommand::Edit(doc, unit, edited));
+        return ScenarioCommand::Push(UnitCommand::Edit(doc, unit, edited));
     };
 }
 
@@ -64,7 +65,7 @@ Edit AddUnit(int x, int y) {
         unit->Y = int16_t(y);
         unit->Owner = 2;
         unit->UnitName = QStringLiteral("Vito");
-        return doc.Push(UnitCommand::Add(doc, unit));
+        return ScenarioCommand::Push(UnitCommand::Add(doc, unit));
     };
 }
 
@@ -73,7 +74,7 @@ Edit EditCondition(int id, std::function<void(cCondition&)> change) {
         cConditions::Ptr condition = doc.Conditions.Item(id);
         cCondition edited = *condition;
         change(edited);
-        return doc.Push(ConditionCommand::Edit(doc, condition, edited));
+        return ScenarioCommand::Push(ConditionCommand::Edit(doc, condition, edited));
     };
 }
 
@@ -82,7 +83,8 @@ Edit ChangeMap(const QString& name, bool removeUnfit) {
         VX_Scenario::MapState next;
         next.name = name;
         next.map = doc.ReadMap(doc.MapFolder() + QLatin1Char('/') + name, next.load);
-        return doc.Push(std::make_unique<MapChangeCommand>(doc, std::move(next), removeUnfit));
+        return ScenarioCommand::Push(
+            std::make_unique<MapChangeCommand>(doc, std::move(next), removeUnfit));
     };
 }
 
@@ -171,9 +173,9 @@ void TestScenarioUndo::undoGivesBackTheFile_data() {
         << EditPlayer(3, [](cPlayer& p) { p.PID = 1; }) << "Edit Player 3";
     QTest::newRow("move to a free position")
         << EditPlayer(3, [](cPlayer& p) { p.PID = 4; }) << "Edit Player 3";
-    QTest::newRow("delete player")
-        << Edit([](VX_Scenario& doc) { return doc.Push(PlayerCommand::Delete(doc, 1)); })
-        << "Delete Player 1";
+    QTest::newRow("delete player") << Edit([](VX_Scenario& doc) {
+        return ScenarioCommand::Push(PlayerCommand::Delete(doc, 1));
+    }) << "Delete Player 1";
     QTest::newRow("add unit") << AddUnit(30, 30) << "Add Unit @30,30";
     QTest::newRow("add unit on a taken cell") << AddUnit(10, 12) << "Add Unit @11,12";
     QTest::newRow("edit unit") << EditUnit(20, 20, [](cUnit& u) {
@@ -183,40 +185,42 @@ void TestScenarioUndo::undoGivesBackTheFile_data() {
         u.Stationary = false;
         u.UnitName = QStringLiteral("The Boss");
     }) << "Edit Unit @20,20";
-    QTest::newRow("delete first unit")
-        << Edit([](VX_Scenario& doc) { return doc.Push(UnitCommand::Delete(doc, 10, 12)); })
-        << "Delete Unit @10,12";
+    QTest::newRow("delete first unit") << Edit([](VX_Scenario& doc) {
+        return ScenarioCommand::Push(UnitCommand::Delete(doc, 10, 12));
+    }) << "Delete Unit @10,12";
     QTest::newRow("add condition") << Edit([](VX_Scenario& doc) {
         auto condition = std::make_shared<cCondition>();
         condition->VictoryType = 9;
         condition->PID = 3;
         condition->SetParms(0, 4);
         condition->SetParms(1, 1);
-        return doc.Push(ConditionCommand::Add(doc, condition));
+        return ScenarioCommand::Push(ConditionCommand::Add(doc, condition));
     }) << "Add Condition 3";
     QTest::newRow("edit condition") << EditCondition(2, [](cCondition& c) {
         c.VictoryType = 7;
         c.SetParms(1, 8);
         c.SetParms(2, 3);
     }) << "Edit Condition 2";
-    QTest::newRow("delete first condition")
-        << Edit([](VX_Scenario& doc) { return doc.Push(ConditionCommand::Delete(doc, 1)); })
-        << "Delete Condition 1";
+    QTest::newRow("delete first condition") << Edit([](VX_Scenario& doc) {
+        return ScenarioCommand::Push(ConditionCommand::Delete(doc, 1));
+    }) << "Delete Condition 1";
     QTest::newRow("scenario name") << Edit([](VX_Scenario& doc) {
-        return doc.Push(ScenarioFieldCommand::Name(doc, QStringLiteral("Harbor City")));
+        return ScenarioCommand::Push(
+            ScenarioFieldCommand::Name(doc, QStringLiteral("Harbor City")));
     }) << "Change Scenario Name";
     QTest::newRow("starting funds") << Edit([](VX_Scenario& doc) {
-        return doc.Push(ScenarioFieldCommand::StartFunds(doc, -5));
+        return ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(doc, -5));
     }) << "Change Starting Funds";
     QTest::newRow("random start") << Edit([](VX_Scenario& doc) {
-        return doc.Push(ScenarioFieldCommand::RandomStart(doc, true));
+        return ScenarioCommand::Push(ScenarioFieldCommand::RandomStart(doc, true));
     }) << "Turn Random Starting Points On";
     QTest::newRow("story text") << Edit([](VX_Scenario& doc) {
-        return doc.Push(
+        return ScenarioCommand::Push(
             ScenarioFieldCommand::PlotText(doc, 0, QStringLiteral("One gang\r\nleft.")));
     }) << "Edit Story Text";
     QTest::newRow("empty comments filled") << Edit([](VX_Scenario& doc) {
-        return doc.Push(ScenarioFieldCommand::PlotText(doc, 5, QStringLiteral("Draft 2")));
+        return ScenarioCommand::Push(
+            ScenarioFieldCommand::PlotText(doc, 5, QStringLiteral("Draft 2")));
     }) << "Edit Comments";
     QTest::newRow("map with fewer start points")
         << ChangeMap("Two.map", true) << "Change Map to Two.map";
@@ -255,8 +259,8 @@ void TestScenarioUndo::undoGivesBackTheFile() {
 void TestScenarioUndo::deletedPlayerComesBackInItsPlaceWithItsUnits() {
     std::unique_ptr<VX_Scenario> doc = Read();
     const cPlayers::Ptr rocco = doc->Players.Item(2);
-    QVERIFY(doc->Push(PlayerCommand::Delete(*doc, 2)));
-    QVERIFY(doc->Push(PlayerCommand::Delete(*doc, 1)));
+    QVERIFY(ScenarioCommand::Push(PlayerCommand::Delete(*doc, 2)));
+    QVERIFY(ScenarioCommand::Push(PlayerCommand::Delete(*doc, 1)));
     QCOMPARE(Pids(*doc), QStringList{"3 Delgado"});
     QCOMPARE(doc->Units.Item(10, 12)->Owner, int16_t(0));
 
@@ -276,14 +280,14 @@ void TestScenarioUndo::deletedPlayerComesBackInItsPlaceWithItsUnits() {
 void TestScenarioUndo::deletedConditionKeepsItsNumber() {
     std::unique_ptr<VX_Scenario> doc = Read();
     const cConditions::Ptr first = doc->Conditions.Item(1);
-    QVERIFY(doc->Push(ConditionCommand::Delete(*doc, 1)));
+    QVERIFY(ScenarioCommand::Push(ConditionCommand::Delete(*doc, 1)));
     QVERIFY(doc->Conditions.Item(1) == nullptr);
     doc->UndoStack().undo();
     QCOMPARE(doc->Conditions.Item(1), first);
     QCOMPARE(doc->Conditions.IndexOf(first.get()), 0);
     // New conditions keep clear of it.
     auto added = std::make_shared<cCondition>();
-    QVERIFY(doc->Push(ConditionCommand::Add(*doc, added)));
+    QVERIFY(ScenarioCommand::Push(ConditionCommand::Add(*doc, added)));
     QCOMPARE(added->SequenceID, 3);
     doc->UndoStack().undo();
     doc->UndoStack().redo();
@@ -297,25 +301,29 @@ void TestScenarioUndo::editThatChangesNothingMakesNoStep_data() {
     QTest::newRow("a unit's cell is not the dialog's")
         << EditUnit(10, 12, [](cUnit& u) { u.X = 3; });
     QTest::newRow("condition dialog confirmed as it was") << EditCondition(1, [](cCondition&) {});
-    QTest::newRow("no such player")
-        << Edit([](VX_Scenario& doc) { return doc.Push(PlayerCommand::Delete(doc, 9)); });
+    QTest::newRow("no such player") << Edit(
+        [](VX_Scenario& doc) { return ScenarioCommand::Push(PlayerCommand::Delete(doc, 9)); });
     QTest::newRow("no such unit") << Edit(
-        [](VX_Scenario& doc) { return doc.Push(UnitCommand::Delete(doc, 0, 0)); });
-    QTest::newRow("no such condition")
-        << Edit([](VX_Scenario& doc) { return doc.Push(ConditionCommand::Delete(doc, 7)); });
+        [](VX_Scenario& doc) { return ScenarioCommand::Push(UnitCommand::Delete(doc, 0, 0)); });
+    QTest::newRow("no such condition") << Edit(
+        [](VX_Scenario& doc) { return ScenarioCommand::Push(ConditionCommand::Delete(doc, 7)); });
     QTest::newRow("same name") << Edit([](VX_Scenario& doc) {
-        return doc.Push(ScenarioFieldCommand::Name(doc, QStringLiteral("Harbor Town")));
+        return ScenarioCommand::Push(
+            ScenarioFieldCommand::Name(doc, QStringLiteral("Harbor Town")));
     });
-    QTest::newRow("same funds") << Edit(
-        [](VX_Scenario& doc) { return doc.Push(ScenarioFieldCommand::StartFunds(doc, 200000)); });
-    QTest::newRow("same switch") << Edit(
-        [](VX_Scenario& doc) { return doc.Push(ScenarioFieldCommand::RandomStart(doc, false)); });
+    QTest::newRow("same funds") << Edit([](VX_Scenario& doc) {
+        return ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(doc, 200000));
+    });
+    QTest::newRow("same switch") << Edit([](VX_Scenario& doc) {
+        return ScenarioCommand::Push(ScenarioFieldCommand::RandomStart(doc, false));
+    });
     QTest::newRow("same text") << Edit([](VX_Scenario& doc) {
-        return doc.Push(
+        return ScenarioCommand::Push(
             ScenarioFieldCommand::PlotText(doc, 4, QStringLiteral("Buy the docks early.")));
     });
     QTest::newRow("text without an item") << Edit([](VX_Scenario& doc) {
-        return doc.Push(ScenarioFieldCommand::PlotText(doc, 6, QStringLiteral("lost")));
+        return ScenarioCommand::Push(
+            ScenarioFieldCommand::PlotText(doc, 6, QStringLiteral("lost")));
     });
 }
 
@@ -335,8 +343,8 @@ void TestScenarioUndo::savedFollowsTheStack() {
     std::unique_ptr<VX_Scenario> doc = Read();
     QSignalSpy saved(doc.get(), &VX_Scenario::SavedChanged);
     QSignalSpy parts(doc.get(), &VX_Scenario::PartsChanged);
-    QVERIFY(doc->Push(ScenarioFieldCommand::Name(*doc, QStringLiteral("One"))));
-    QVERIFY(doc->Push(ScenarioFieldCommand::StartFunds(*doc, 1)));
+    QVERIFY(ScenarioCommand::Push(ScenarioFieldCommand::Name(*doc, QStringLiteral("One"))));
+    QVERIFY(ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(*doc, 1)));
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.last().first().toBool(), false);
     QCOMPARE(parts.count(), 2);
@@ -356,7 +364,7 @@ void TestScenarioUndo::savedFollowsTheStack() {
     QCOMPARE(saved.count(), 4);
     // Undone and edited anew: the saved step cannot be reached any more.
     doc->UndoStack().undo();
-    QVERIFY(doc->Push(ScenarioFieldCommand::RandomStart(*doc, true)));
+    QVERIFY(ScenarioCommand::Push(ScenarioFieldCommand::RandomStart(*doc, true)));
     doc->UndoStack().undo();
     QVERIFY(!doc->Saved());
 }
@@ -365,7 +373,7 @@ void TestScenarioUndo::changeOutsideTheStackStaysUnsaved() {
     // A restored recovery copy differs from its file whatever is undone.
     std::unique_ptr<VX_Scenario> doc = Read();
     doc->SetSaved(false);
-    QVERIFY(doc->Push(ScenarioFieldCommand::Name(*doc, QStringLiteral("One"))));
+    QVERIFY(ScenarioCommand::Push(ScenarioFieldCommand::Name(*doc, QStringLiteral("One"))));
     doc->UndoStack().undo();
     QVERIFY(!doc->Saved());
     doc->SetSaved(true);
