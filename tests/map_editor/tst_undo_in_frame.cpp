@@ -14,15 +14,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QUndoView>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "EditorFixture.h"
+#include "GameSettingsPage.h"
 #include "HistoryPanel.h"
 #include "MapHistoryView.h"
 #include "MapMenus.h"
@@ -122,6 +125,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void deletedPlayerComesBackWithCtrlZ();
     void textBoxKeepsCtrlZForItsTyping();
+    void everyBoxTypedInIsOneStepPerVisit_data();
+    void everyBoxTypedInIsOneStepPerVisit();
     void undoneToTheSavedStepClosesWithoutAQuestion();
     void menusWhileEachWindowIsActive();
     void historyShowsAndMovesTheScenarioSteps();
@@ -207,6 +212,81 @@ void UndoInFrameTest::textBoxKeepsCtrlZForItsTyping() {
     QCOMPARE(name->text(), QStringLiteral("Four Corners"));
     QCOMPARE(s.UndoStack().index(), 1);
     QCOMPARE(w->RedoAction()->text(), QStringLiteral("&Redo Change Scenario Name"));
+}
+
+// A text box of the window: its page, the box, and what it holds as text.
+using BoxOf = std::function<QWidget*(frmScenarios&)>;
+Q_DECLARE_METATYPE(BoxOf)
+
+namespace {
+
+QString BoxText(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->toPlainText();
+    return {};
+}
+
+}  // namespace
+
+void UndoInFrameTest::everyBoxTypedInIsOneStepPerVisit_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<BoxOf>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("story text") << 0 << BoxOf([](frmScenarios& w) -> QWidget* {
+        return w.PlotPage()->txtPlotInfo();
+    }) << " More."
+                                << " More."
+                                << "Edit Story Text";
+    QTest::newRow("starting funds")
+        << 1 << BoxOf([](frmScenarios& w) -> QWidget* { return w.SettingsPage()->txtFunds(); })
+        << "5"
+        << "$1,500,005"
+        << "Change Starting Funds";
+}
+
+void UndoInFrameTest::everyBoxTypedInIsOneStepPerVisit() {
+    QFETCH(int, page);
+    QFETCH(BoxOf, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QFETCH(QString, caption);
+    Frame frame;
+    QVERIFY(frame.Active());
+    frmScenarios* w = frame.Open();
+    QVERIFY(w != nullptr);
+    VX_Scenario& s = w->Scenario();
+    const QByteArray read = s.FileText();
+    // A step of the window's own, which Ctrl+Z in the box must not reach.
+    QVERIFY(ScenarioCommand::Push(ScenarioFieldCommand::RandomStart(s, true)));
+    const QByteArray before = s.FileText();
+    w->tbsScenario()->setCurrentIndex(page);
+    QWidget* target = box(*w);
+    const QString shown = BoxText(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(target, typed);
+    QVERIFY(BoxText(target) != shown);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(BoxText(target), shown);
+    QCOMPARE(s.UndoStack().index(), 1);
+    // Typed again and left: one step for the whole visit.
+    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(target, typed);
+    w->tbsScenario()->setFocus();
+    QCOMPARE(BoxText(target), left);
+    QCOMPARE(s.UndoStack().count(), 2);
+    QCOMPARE(w->UndoAction()->text(), QStringLiteral("&Undo ") + caption);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(BoxText(target), shown);
+    QCOMPARE(s.FileText(), before);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.FileText(), read);
+    QVERIFY(s.Saved());
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(BoxText(target), left);
 }
 
 void UndoInFrameTest::undoneToTheSavedStepClosesWithoutAQuestion() {
