@@ -1,10 +1,11 @@
 // Undo and redo of a scenario window, and the History panel, in the real
 // frame with real key events through the application to the focused widget:
 // a player deleted by its button comes back with Ctrl+Z and goes again with
-// Ctrl+Y and Ctrl+Shift+Z, the file saved after the undo is the one read, a
-// text box keeps Ctrl+Z for its typing, the window undone to its saved step
-// closes without a question and loses its recovery copy, and View > History
-// shows and moves the active window's steps, map journal included.
+// Ctrl+Y and Ctrl+Shift+Z, the file saved after the undo is the one read,
+// every text box keeps Ctrl+Z for its typing and makes one step of a visit,
+// the window undone to its saved step closes without a question and loses
+// its recovery copy, and View > History shows and moves the active window's
+// steps, map journal included.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
