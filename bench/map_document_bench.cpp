@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "FairnessReport.h"
 #include "PictureSurface.h"
 #include "TestCatalogue.h"
 #include "VX_Map.h"
@@ -285,6 +286,58 @@ void ChangeSize(benchmark::State& state, const MapCase& c) {
     if (map) SetCounters(state, *map);
 }
 
+// The fairness report of a map with state.range(0) start points spread over
+// the cells a file's fields can name, on a map tiled with headquarters
+// sites: each figure of each start point must come without looking at every
+// other start point or site. run_ratios.sh compares 80,000 with 20,000.
+void Fairness_StartPoints(benchmark::State& state) {
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    map->FloodFill(12);
+    const int count = int(state.range(0));
+    for (int i = 0; i < count; ++i)
+        map->AddStartPoint(int16_t(i * 7 % 1099 - 99), int16_t(i * 13 / 1099 % 1099 - 99));
+    for (auto _ : state) {
+        FairnessReport report(*map);
+        benchmark::DoNotOptimize(report.Spreads());
+    }
+    state.counters["startPoints"] = map->NumStartPoints();
+}
+
+// Mirror Map and its undo on state.range(0) blocks piled on one cell.
+// run_ratios.sh compares 80,000 with 20,000.
+void TransformMap_Pile(benchmark::State& state) {
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    for (int i = 0; i < int(state.range(0)); ++i) map->AddBlock(8, 8, 5);
+    for (auto _ : state) {
+        if (!map->TransformMap(CellTransform::Kind::MirrorLeftRight).done()) {
+            state.SkipWithError("not mirrored");
+            break;
+        }
+        map->Undo();
+    }
+    SetCounters(state, *map);
+}
+
+// Clipboard text of state.range(0) start point lines of "1 1" read as a
+// region and pasted (refused: they stand on no block of the region).
+// run_ratios.sh compares 2,000,000 with 500,000.
+void PasteText_Lines(benchmark::State& state) {
+    QString text = QStringLiteral("XDIM 8\r\nYDIM 8\r\nBLOCKS\r\n  -1  -1  -1\r\nSTARTPOINTS\r\n");
+    text.reserve(text.size() + 5 * state.range(0));
+    for (int i = 0; i < int(state.range(0)); ++i) text += QStringLiteral("1 1\r\n");
+    auto map = NewMap();
+    map->ChangeSize(kSide, kSide);
+    for (auto _ : state) {
+        const auto region = MapRegion::FromText(text);
+        if (!region || !map->PasteRegion(*region, 0, 0).refused()) {
+            state.SkipWithError("the text was not read, or pasted");
+            break;
+        }
+    }
+}
+
 using Body = void (*)(benchmark::State&, const MapCase&);
 
 void RegisterAll() {
@@ -315,6 +368,17 @@ void RegisterAll() {
         benchmark::RegisterBenchmark("RunCheck_Overlaps", RunCheck_Overlaps)
             ->Arg(count * 10)
             ->UseRealTime();
+    }
+    for (int count : {20000, 80000}) {
+        benchmark::RegisterBenchmark("Fairness_StartPoints", Fairness_StartPoints)
+            ->Arg(count)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("TransformMap_Pile", TransformMap_Pile)
+            ->Arg(count)
+            ->UseRealTime();
+    }
+    for (int lines : {500000, 2000000}) {
+        benchmark::RegisterBenchmark("PasteText_Lines", PasteText_Lines)->Arg(lines)->UseRealTime();
     }
 }
 

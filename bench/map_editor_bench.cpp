@@ -12,7 +12,6 @@
 
 #include "EditorFixture.h"
 #include "MapCanvas.h"
-#include "MapChangeScope.h"
 #include "MapMenus.h"
 #include "MapView.h"
 #include "MapViewExtras.h"

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "ChildWindow.h"
-#include "MapChangeScope.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryWriter.h"
 #include "ScriptedEditorPrompt.h"

@@ -49,6 +49,12 @@ for op in ("ZapBlocks", "ChangeSize"):
 for op in ("RunCheck_Outside", "RunCheck_Overlaps"):
     few, many = ("5000", "20000") if op == "RunCheck_Outside" else ("50000", "200000")
     rows.append(("%s %s vs %s" % (op, many, few), t("%s/%s" % (op, many)) / t("%s/%s" % (op, few)), 5.0))
+# Families a hostile file can make large: four times the input, at most five
+# times the time (linear, with room for the caches).
+for op, few, many in (("Fairness_StartPoints", "20000", "80000"),
+                      ("TransformMap_Pile", "20000", "80000"),
+                      ("PasteText_Lines", "500000", "2000000")):
+    rows.append(("%s %s vs %s" % (op, many, few), t("%s/%s" % (op, many)) / t("%s/%s" % (op, few)), 5.0))
 print()
 print("ratios (%s)" % key)
 failed = 0

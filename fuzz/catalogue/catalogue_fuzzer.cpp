@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "BlockInfo.h"
+#include "FuzzSetup.h"
 
 namespace {
 
@@ -30,12 +31,9 @@ void WritePicture(const QString& path, int w, int h, QImage::Format format, cons
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     gContext = new Context;
-    gContext->app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    gContext->app = MakeFuzzApplication<QGuiApplication>(argv);
     gContext->dir = std::make_unique<QTemporaryDir>();
     const QString folder = gContext->dir->path();
     WritePicture(folder + QStringLiteral("/A.BMP"), 16, 16, QImage::Format_RGB32, "BMP");

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FuzzSetup.h"
 #include "PictureSurface.h"
 #include "ProblemMarks.h"
 #include "TestCatalogue.h"
@@ -55,12 +56,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     gContext = new Context;
-    gContext->app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    gContext->app = MakeFuzzApplication<QGuiApplication>(argv);
     gContext->dir = std::make_unique<QTemporaryDir>();
     gContext->catalogue = TestCatalogue::Standard();
     gContext->input = gContext->dir->filePath(QStringLiteral("input.map"));

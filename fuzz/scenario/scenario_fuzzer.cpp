@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FuzzSetup.h"
 #include "TestCatalogue.h"
 #include "VX_Scenario.h"
 
@@ -26,10 +27,6 @@ struct Context {
 };
 
 Context* gContext = nullptr;
-
-const char kMap[] =
-    "VER03\r\n\r\nXDIM 32\r\nYDIM 32\r\n\r\nBLOCKS\r\n   0   0  12\r\n  -1  -1  -1\r\n\r\n"
-    "STARTPOINTS\r\n   1   2\r\n   5   1\r\n  -1  -1\r\n\r\n' fuzz\r\n";
 
 // Reads the text; false when the reader raised an error.
 bool Read(VX_Scenario& doc, const QByteArray& text) {
@@ -51,19 +48,13 @@ void Show(const VX_Scenario& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     gContext = new Context;
-    gContext->app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    gContext->app = MakeFuzzApplication<QCoreApplication>(argv);
     gContext->dir = std::make_unique<QTemporaryDir>();
     gContext->catalogue = TestCatalogue::Standard();
-    gContext->mapFolder = gContext->dir->filePath(QStringLiteral("maps"));
+    gContext->mapFolder = MakeScenarioMapFolder(gContext->dir->path());
     gContext->saved = gContext->dir->filePath(QStringLiteral("saved.sce"));
-    QDir().mkpath(gContext->mapFolder);
-    QFile map(gContext->mapFolder + QStringLiteral("/NewEqualFour.map"));
-    if (!map.open(QIODevice::WriteOnly)) std::abort();
-    map.write(kMap);
     return 0;
 }
 

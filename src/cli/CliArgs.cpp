@@ -17,6 +17,7 @@ const ValueOption kValueOptions[] = {
     {"symmetry", &CliArgs::symmetry}, {"radius", &CliArgs::radius},
     {"size", &CliArgs::size},         {"height", &CliArgs::height},
     {"players", &CliArgs::players},   {"seed", &CliArgs::seed},
+    {"png", &CliArgs::png},
 };
 
 // The reason the parser gives, as a clause of this tool's one-line message:
@@ -48,6 +49,12 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
     const QCommandLineOption marked(QStringLiteral("marked"));
     const QCommandLineOption printSeed(QStringLiteral("print-seed"));
     parser.addOptions({help, version, json, marked, printSeed});
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QString(), QStringLiteral("file"));
+    const QCommandLineOption ours(QStringLiteral("ours"));
+    const QCommandLineOption theirs(QStringLiteral("theirs"));
+    const QCommandLineOption git(QStringLiteral("git"));
+    parser.addOptions({output, ours, theirs, git});
     for (const ValueOption& option : kValueOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString(),
                                             QStringLiteral("value")));
@@ -61,9 +68,19 @@ CliArgs CliArgs::Parse(const QStringList& arguments) {
     args.json = parser.isSet(json);
     args.marked = parser.isSet(marked);
     args.printSeed = parser.isSet(printSeed);
+    args.output = parser.value(output);
+    args.ours = parser.isSet(ours);
+    args.theirs = parser.isSet(theirs);
+    args.git = parser.isSet(git);
+    for (const QCommandLineOption* flag : {&json, &marked, &printSeed, &ours, &theirs, &git}) {
+        if (parser.isSet(*flag)) args.given << flag->names().constLast();
+    }
+    if (parser.isSet(output)) args.given << output.names().constLast();
     for (const ValueOption& option : kValueOptions) {
+        const QString name = QString::fromLatin1(option.name);
         // The last of a repeated option counts.
-        args.*option.target = parser.value(QString::fromLatin1(option.name));
+        args.*option.target = parser.value(name);
+        if (parser.isSet(name)) args.given << name;
     }
     QStringList words = parser.positionalArguments();
     if (!words.isEmpty()) args.command = words.takeFirst();

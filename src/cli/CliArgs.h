@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The command line of ridudo-cli: a command, its operands and the options
-// that may stand anywhere after the program name.
+// that may stand anywhere after the program name. Which options a command
+// takes is the command's business (main.cpp).
 struct CliArgs {
     QString command;
     QStringList operands;
@@ -20,12 +21,20 @@ struct CliArgs {
     QString height;    // --height M
     QString players;   // --players P
     QString seed;      // --seed S
+    QString png;       // --png OUT.png (diff: the newer map with the changes marked)
+    QString output;    // -o / --output OUT (merge)
+    bool ours = false;    // --ours: merge settles conflicts with OURS's changes
+    bool theirs = false;  // --theirs: ... with THEIRS's
+    bool git = false;     // --git: diff takes git's external diff arguments
     bool printSeed = false;  // --print-seed
     bool json = false;
     bool marked = false;  // --marked: render draws the check's problems
     bool help = false;
     bool version = false;  // --version
     QString error;         // set when the arguments cannot be understood
+    // The options given, by their long names without "--" (help and version
+    // left out): a command refuses those it does not take.
+    QStringList given;
 
     static CliArgs Parse(const QStringList& arguments);
 };

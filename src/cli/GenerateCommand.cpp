@@ -5,15 +5,26 @@
 #include "AppInfo.h"
 #include "BlockInfo.h"
 #include "CityGenerator.h"
+#include "ExitStatus.h"
 #include "StderrPrompt.h"
 #include "VX_Map.h"
 
 namespace GenerateCommand {
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using ExitStatus::kDone;
+using ExitStatus::kUnreadable;
+using ExitStatus::kWanting;
+using ExitStatus::kWrongArguments;
+
+// What the help promises for --size and --players: values outside these are
+// wrong arguments; a city that cannot be made from values inside them is
+// refused (the generator says why and what would work).
+constexpr int kSmallestSide = 32;
+constexpr int kLargestSide = 200;
+constexpr int kSideStep = 4;
+constexpr int kFewestPlayers = 2;
+constexpr int kMostPlayers = 16;
 
 // A whole number from an option's text; false when the text is not one.
 bool ReadNumber(const QString& text, int& value) {
@@ -28,7 +39,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (args.operands.size() != 1 || args.size.isEmpty() || args.players.isEmpty()) {
         err << "ridudo-cli: usage: generate OUT.map --size N [--height M] --players P "
                "[--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] [--print-seed]\n";
-        return kUsage;
+        return kWrongArguments;
     }
     int width = 0;
     int height = 0;
@@ -37,20 +48,30 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         !ReadNumber(args.height.isEmpty() ? args.size : args.height, height) ||
         !ReadNumber(args.players, players)) {
         err << "ridudo-cli: --size, --height and --players take whole numbers\n";
-        return kUsage;
+        return kWrongArguments;
+    }
+    if (width < kSmallestSide || width > kLargestSide || width % kSideStep != 0) {
+        err << "ridudo-cli: --size takes " << kSmallestSide << " to " << kLargestSide
+            << " cells in steps of " << kSideStep << "; " << width << " is not among them\n";
+        return kWrongArguments;
+    }
+    if (players < kFewestPlayers || players > kMostPlayers) {
+        err << "ridudo-cli: --players takes " << kFewestPlayers << " to " << kMostPlayers << "; "
+            << players << " is not among them\n";
+        return kWrongArguments;
     }
     if (height != width) {
         // The map writer keeps the game's rule that maps are square.
         err << "ridudo-cli: a map file holds square maps only; leave out --height or give it "
             << width << ", the value of --size\n";
-        return kUsage;
+        return kWrongArguments;
     }
     CitySymmetry symmetry = CitySymmetry::Auto;
     if (!args.symmetry.isEmpty()) {
         const auto parsed = CitySymmetryNames::Parse(args.symmetry);
         if (!parsed) {
             err << "ridudo-cli: --symmetry takes auto, none, x, y, xy, turn2 or turn4\n";
-            return kUsage;
+            return kWrongArguments;
         }
         symmetry = *parsed;
     }
@@ -65,7 +86,7 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         seed = args.seed.toULongLong(&ok);
         if (!ok) {
             err << "ridudo-cli: --seed takes a whole number from 0 to 18446744073709551615\n";
-            return kUsage;
+            return kWrongArguments;
         }
     }
     StderrPrompt prompt(err);
@@ -75,20 +96,20 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
             BlockInfo::Load(args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir));
     } catch (const CatalogueError& e) {
         err << "ridudo-cli: " << e.Message() << '\n';
-        return kUsage;
+        return kUnreadable;
     }
     QString refusal;
     auto map =
         GenerateCity(QSize(width, height), players, seed, symmetry, *catalogue, prompt, refusal);
     if (!map) {
         err << "ridudo-cli: " << refusal << '\n';
-        return kFailed;
+        return kWanting;
     }
     if (printSeed) {
         out << "seed " << seed << '\n';
         out.flush();
     }
-    return map->SaveFile(args.operands[0]) ? kOk : kFailed;
+    return map->SaveFile(args.operands[0]) ? kDone : kWanting;
 }
 
 }  // namespace GenerateCommand

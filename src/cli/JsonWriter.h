@@ -13,12 +13,10 @@
 // number forms), without holding the document: a map of a million blocks is
 // written in the memory of a few lines. Object keys are written in the order
 // given; callers give them sorted, as QJsonObject keeps them.
-// Only for output that grows with the file read, where a whole document
-// would take many times the file's size: a map's blocks and start points
-// (info), the problems of check --json, and a scenario's players, units and
-// conditions (scenario --json). Output no larger than what a command holds
-// anyway (fairness: a row per start point, all in its report) is built as a
-// QJsonDocument.
+// For output that grows with the file read, where a whole document would
+// take many times the file's size: a map's blocks and start points (info),
+// the problems of check --json, the rows of fairness --json, and a
+// scenario's players, units and conditions (scenario --json).
 class JsonWriter {
 public:
     using Output = std::function<void(const QByteArray&)>;

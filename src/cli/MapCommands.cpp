@@ -2,15 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "AppInfo.h"
+#include "ExitStatus.h"
 #include "FairnessReport.h"
 #include "JsonWriter.h"
 #include "MapCheckPass.h"
@@ -23,9 +21,10 @@
 namespace MapCommands {
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using ExitStatus::kDone;
+using ExitStatus::kUnreadable;
+using ExitStatus::kWanting;
+using ExitStatus::kWrongArguments;
 
 QString DataDir(const CliArgs& args) {
     return args.dataDir.isEmpty() ? AppInfo::DataFolder() : args.dataDir;
@@ -43,11 +42,10 @@ QString ReadFailure(const QString& path) {
     return QStringLiteral("cannot be read");
 }
 
-// Loads a map; null (with the reason on err) when the catalogue or the file
-// cannot be read. wholeFile tells whether the file held the whole map: one
-// that ended early has been read up to there and warned about, with its name.
+}  // namespace
+
 std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt& prompt,
-                                QTextStream& err, bool* wholeFile = nullptr) {
+                                QTextStream& err, bool* wholeFile) {
     if (wholeFile) *wholeFile = false;
     std::unique_ptr<VX_Map> map;
     try {
@@ -81,11 +79,7 @@ std::unique_ptr<VX_Map> LoadMap(const CliArgs& args, const QString& path, Prompt
     return map;
 }
 
-// The worst status of the files so far: an unreadable file (2) outweighs
-// problems (1), which outweigh clean files (0).
-void Note(int& status, int fileStatus) {
-    status = std::max(status, fileStatus);
-}
+namespace {
 
 bool NeedOperands(const CliArgs& args, int count, QTextStream& err) {
     if (args.operands.size() == count) return true;
@@ -132,19 +126,20 @@ void WriteProblem(JsonWriter& json, const QString& path, const MapProblem& p) {
 // check --json: one array of the problems of all the maps.
 int CheckJson(const CliArgs& args, QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
-    int status = kOk;
+    int status = kDone;
     JsonWriter json(out);
     json.BeginArray();
     for (const QString& path : args.operands) {
         if (ScenarioCommands::LooksLikeScenario(path)) {
-            Note(status,
-                 ScenarioCommands::Check(path, args.mapDir, args.dataDir, &json, false, out, err));
+            status = ExitStatus::Worst(
+                status,
+                ScenarioCommands::Check(path, args.mapDir, args.dataDir, &json, false, out, err));
             continue;
         }
         bool wholeFile = false;
         auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {
-            status = kUsage;
+            status = kUnreadable;
             continue;
         }
         bool clean = wholeFile;
@@ -152,7 +147,7 @@ int CheckJson(const CliArgs& args, QTextStream& out, QTextStream& err) {
             clean = false;
             WriteProblem(json, path, p);
         });
-        if (!clean && status == kOk) status = kFailed;
+        if (!clean) status = ExitStatus::Worst(status, kWanting);
     }
     json.EndArray();
     json.Finish();
@@ -180,22 +175,23 @@ void MarkProblems(QImage& picture, const VX_Map& map, int divisor) {
 int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (args.operands.isEmpty()) {
         err << "ridudo-cli: check needs at least one map or scenario; see ridudo-cli --help\n";
-        return kUsage;
+        return kWrongArguments;
     }
     if (args.json) return CheckJson(args, out, err);
     StderrPrompt prompt(err);
-    int status = kOk;
+    int status = kDone;
     const bool several = args.operands.size() > 1;
     for (const QString& path : args.operands) {
         if (ScenarioCommands::LooksLikeScenario(path)) {
-            Note(status, ScenarioCommands::Check(path, args.mapDir, args.dataDir, nullptr, several,
-                                                 out, err));
+            status =
+                ExitStatus::Worst(status, ScenarioCommands::Check(path, args.mapDir, args.dataDir,
+                                                                  nullptr, several, out, err));
             continue;
         }
         bool wholeFile = false;
         auto map = LoadMap(args, path, prompt, err, &wholeFile);
         if (!map) {
-            status = kUsage;
+            status = kUnreadable;
             continue;
         }
         if (several) out << "==> " << path << " <==\n";
@@ -204,13 +200,13 @@ int Check(const CliArgs& args, QTextStream& out, QTextStream& err) {
         out.flush();
         // A clean report of part of a map is no clean map.
         const bool clean = wholeFile && noErrors;
-        if (!clean && status == kOk) status = kFailed;
+        if (!clean) status = ExitStatus::Worst(status, kWanting);
     }
     return status;
 }
 
 int Render(const CliArgs& args, QTextStream&, QTextStream& err) {
-    if (!NeedOperands(args, 2, err)) return kUsage;
+    if (!NeedOperands(args, 2, err)) return kWrongArguments;
     int divisor = 1;
     const QString scale = args.scale.isEmpty() ? QStringLiteral("full") : args.scale;
     if (scale == QLatin1String("half")) {
@@ -219,47 +215,47 @@ int Render(const CliArgs& args, QTextStream&, QTextStream& err) {
         divisor = 4;
     } else if (scale != QLatin1String("full")) {
         err << "ridudo-cli: --scale takes full, half or quarter\n";
-        return kUsage;
+        return kWrongArguments;
     }
     const QString target = args.operands[1];
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png")) {
         err << "ridudo-cli: the picture must be a .bmp or a .png file\n";
-        return kUsage;
+        return kWrongArguments;
     }
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     QImage picture = MapPicture::Scaled(MapPicture::Full(*map), divisor);
     if (args.marked) MarkProblems(picture, *map, divisor);
     QString errorText;
     if (!MapPicture::Save(picture, target, errorText)) {
         err << "ridudo-cli: cannot write " << target << ": " << errorText << '\n';
-        return kFailed;
+        return kWanting;
     }
-    return kOk;
+    return kDone;
 }
 
 int Resave(const CliArgs& args, QTextStream&, QTextStream& err) {
-    if (!NeedOperands(args, 2, err)) return kUsage;
+    if (!NeedOperands(args, 2, err)) return kWrongArguments;
     StderrPrompt prompt(err);
     bool wholeFile = false;
     auto map = LoadMap(args, args.operands[0], prompt, err, &wholeFile);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     // Written out, the part that was read would pass for the whole map.
-    if (!wholeFile) return kFailed;
-    return map->SaveFile(args.operands[1]) ? kOk : kFailed;
+    if (!wholeFile) return kWanting;
+    return map->SaveFile(args.operands[1]) ? kDone : kWanting;
 }
 
 int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!NeedOperands(args, 1, err)) return kUsage;
+    if (!NeedOperands(args, 1, err)) return kWrongArguments;
     if (!args.json) {
         err << "ridudo-cli: info writes JSON only; add --json\n";
-        return kUsage;
+        return kWrongArguments;
     }
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     // Keys in the order QJsonObject keeps them (sorted), as earlier versions
     // wrote them.
     JsonWriter json(out);
@@ -295,7 +291,7 @@ int Info(const CliArgs& args, QTextStream& out, QTextStream& err) {
     json.Int(map->Y_Size());
     json.EndObject();
     json.Finish();
-    return kOk;
+    return kDone;
 }
 
 namespace {
@@ -340,80 +336,112 @@ TransformChoice ChooseTransform(const CliArgs& args) {
     return choice;
 }
 
-// A row per start point, all of them held by the report already: the whole
-// document at once costs no more than that.
-QJsonValue Tenths(int value) {
-    return value < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(value / 10.0);
+// Written as it goes: a file may hold tens of thousands of start points, and
+// a whole document of their rows would take many times the file's size.
+void Tenths(JsonWriter& json, int value) {
+    if (value < 0) {
+        json.Null();
+    } else {
+        json.Double(value / 10.0);
+    }
 }
 
-QJsonObject DistrictCells(const std::array<int, 3>& cells) {
+// The keys a start point's row and the spreads share, in their sorted places.
+void Distances(JsonWriter& json, int centreTenths, const std::array<int, 3>& cells,
+               int nearestTenths) {
+    json.Key(QLatin1StringView("centreDistance"));
+    Tenths(json, centreTenths);
     // By class number: slums (S) 1, middle class (M) 2, center (C) 3.
-    return {{QStringLiteral("C"), cells[2]},
-            {QStringLiteral("M"), cells[1]},
-            {QStringLiteral("S"), cells[0]}};
+    json.Key(QLatin1StringView("districtCells"));
+    json.BeginObject();
+    json.Key(QLatin1StringView("C"));
+    json.Int(cells[2]);
+    json.Key(QLatin1StringView("M"));
+    json.Int(cells[1]);
+    json.Key(QLatin1StringView("S"));
+    json.Int(cells[0]);
+    json.EndObject();
+    json.Key(QLatin1StringView("nearestDistance"));
+    Tenths(json, nearestTenths);
 }
 
 void WriteFairnessJson(const FairnessReport& report, QTextStream& out) {
+    // Keys in the order QJsonObject keeps them (sorted), as earlier versions
+    // wrote them.
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key(QLatin1StringView("blocks"));
+    json.Int(report.Blocks());
+    json.Key(QLatin1StringView("matchedBlocks"));
+    json.Int(report.MatchedBlocks());
+    json.Key(QLatin1StringView("radius"));
+    json.Int(report.Radius());
     const FairnessReport::Spread& spreads = report.Spreads();
-    const QJsonObject spread{
-        {QStringLiteral("centreDistance"), Tenths(spreads.centreTenths)},
-        {QStringLiteral("districtCells"), DistrictCells(spreads.districtCells)},
-        {QStringLiteral("nearestDistance"), Tenths(spreads.nearestTenths)},
-        {QStringLiteral("sites"), spreads.sites}};
-    QJsonArray rows;
+    json.Key(QLatin1StringView("spread"));
+    json.BeginObject();
+    Distances(json, spreads.centreTenths, spreads.districtCells, spreads.nearestTenths);
+    json.Key(QLatin1StringView("sites"));
+    json.Int(spreads.sites);
+    json.EndObject();
+    json.Key(QLatin1StringView("startPoints"));
+    json.BeginArray();
     for (const FairnessReport::Row& r : report.Rows()) {
-        rows.append(QJsonObject{{QStringLiteral("centreDistance"), Tenths(r.centreTenths)},
-                                {QStringLiteral("districtCells"), DistrictCells(r.districtCells)},
-                                {QStringLiteral("nearestDistance"), Tenths(r.nearestTenths)},
-                                {QStringLiteral("number"), r.number},
-                                {QStringLiteral("sites"), r.sites},
-                                {QStringLiteral("x"), r.x},
-                                {QStringLiteral("y"), r.y}});
+        json.BeginObject();
+        Distances(json, r.centreTenths, r.districtCells, r.nearestTenths);
+        json.Key(QLatin1StringView("number"));
+        json.Int(r.number);
+        json.Key(QLatin1StringView("sites"));
+        json.Int(r.sites);
+        json.Key(QLatin1StringView("x"));
+        json.Int(r.x);
+        json.Key(QLatin1StringView("y"));
+        json.Int(r.y);
+        json.EndObject();
     }
-    const QJsonObject json{{QStringLiteral("blocks"), report.Blocks()},
-                           {QStringLiteral("matchedBlocks"), report.MatchedBlocks()},
-                           {QStringLiteral("radius"), report.Radius()},
-                           {QStringLiteral("spread"), spread},
-                           {QStringLiteral("startPoints"), rows},
-                           {QStringLiteral("symmetry"), report.Symmetry().Name()}};
-    out << QJsonDocument(json).toJson();
+    json.EndArray();
+    json.Key(QLatin1StringView("symmetry"));
+    json.String(report.Symmetry().Name());
+    json.EndObject();
+    json.Finish();
 }
 
 }  // namespace
 
 int Transform(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!NeedOperands(args, 2, err)) return kUsage;
+    if (!NeedOperands(args, 2, err)) return kWrongArguments;
     const TransformChoice choice = ChooseTransform(args);
     if (!choice.error.isEmpty()) {
         err << "ridudo-cli: " << choice.error << "; see ridudo-cli --help\n";
-        return kUsage;
+        return kWrongArguments;
     }
     StderrPrompt prompt(err);
     bool wholeFile = false;
     auto map = LoadMap(args, args.operands[0], prompt, err, &wholeFile);
-    if (!map) return kUsage;
-    if (!wholeFile) return kFailed;
+    if (!map) return kUnreadable;
+    if (!wholeFile) return kWanting;
     const int before = map->NumStartPoints();
     const MapEditResult result =
         choice.symmetry ? map->Symmetrize(*choice.symmetry) : map->TransformMap(*choice.transform);
     if (result.refused()) {
         err << "ridudo-cli: " << result.reason << '\n';
-        return kFailed;
+        return kWanting;
     }
     if (choice.symmetry) {
         out << "Start points: " << map->NumStartPoints() << " (before: " << before << ")\n";
     }
-    const VX_Map::CheckResult check = map->RunCheck();
-    if (!check.problems.isEmpty()) {
+    // The report alone: a list of every problem of a hostile file (blocks
+    // piled by the hundred thousand) would take many times its size.
+    const QString report = map->CheckMap();
+    if (report != MapCheckPass::Report(QString())) {
         err << "ridudo-cli: the result does not pass the map check; nothing written:\n"
-            << PlainLines(check.report) << '\n';
-        return kFailed;
+            << PlainLines(report) << '\n';
+        return kWanting;
     }
-    return map->SaveFile(args.operands[1]) ? kOk : kFailed;
+    return map->SaveFile(args.operands[1]) ? kDone : kWanting;
 }
 
 int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
-    if (!NeedOperands(args, 1, err)) return kUsage;
+    if (!NeedOperands(args, 1, err)) return kWrongArguments;
     int radius = FairnessReport::kDefaultRadius;
     if (!args.radius.isEmpty()) {
         bool ok = false;
@@ -421,7 +449,7 @@ int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
         if (!ok || radius < 0 || radius > VX_Map::kMaxSide) {
             err << "ridudo-cli: --radius takes a number of cells from 0 to " << VX_Map::kMaxSide
                 << '\n';
-            return kUsage;
+            return kWrongArguments;
         }
     }
     std::optional<MapSymmetry> symmetry;
@@ -430,19 +458,19 @@ int Fairness(const CliArgs& args, QTextStream& out, QTextStream& err) {
         if (!symmetry) {
             err << "ridudo-cli: --symmetry takes " << MapSymmetry::Names().join(QLatin1String(", "))
                 << '\n';
-            return kUsage;
+            return kWrongArguments;
         }
     }
     StderrPrompt prompt(err);
     auto map = LoadMap(args, args.operands[0], prompt, err);
-    if (!map) return kUsage;
+    if (!map) return kUnreadable;
     const FairnessReport report(*map, radius, symmetry);
     if (args.json) {
         WriteFairnessJson(report, out);
     } else {
-        out << report.Text();
+        report.ForEachLine([&](const QString& line) { out << line; });
     }
-    return kOk;
+    return kDone;
 }
 
 }  // namespace MapCommands

@@ -5,16 +5,15 @@
 #include <memory>
 
 #include "AppInfo.h"
+#include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "ScenarioCheck.h"
 #include "StderrPrompt.h"
+#include "TextLines.h"
 #include "VX_Scenario.h"
 
 namespace ScenarioCommands {
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
 
 // Keys are written in the order QJsonObject keeps them (sorted), so the text
 // is the one earlier versions built as a whole document.
@@ -157,7 +156,6 @@ void WriteDocument(JsonWriter& json, const VX_Scenario& doc) {
     json.Finish();
 }
 
-
 }  // namespace
 
 std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
@@ -183,10 +181,7 @@ std::unique_ptr<VX_Scenario> Load(const QString& file, const QString& mapDir,
     return doc;
 }
 
-
 namespace {
-
-constexpr int kUsage = 2;
 
 // cells [x, y, width, height] or null, element, file, kind, line or null, text.
 void WriteProblem(JsonWriter& json, const QString& file, const ScenarioProblem& p) {
@@ -210,9 +205,9 @@ void WriteProblem(JsonWriter& json, const QString& file, const ScenarioProblem& 
     json.EndObject();
 }
 
-bool StartsWithWord(const QByteArray& line, const char* word) {
+bool StartsWithWord(QByteArrayView line, const char* word) {
     const qsizetype n = qstrlen(word);
-    return line.size() >= n && qstrnicmp(line.constData(), n, word, n) == 0;
+    return line.size() >= n && qstrnicmp(line.data(), n, word, n) == 0;
 }
 
 }  // namespace
@@ -224,9 +219,12 @@ bool LooksLikeScenario(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // The head of the file decides: a version line comes first in both kinds.
-    const QByteArray head = file.read(64 * 1024);
+    // Its lines may end in CR LF, LF or CR, after a byte-order mark.
+    TextLines lines;
+    lines.SetText(file.read(64 * 1024));
     bool scenarioWords = false;
-    for (QByteArray line : head.split('\n')) {
+    QByteArrayView line;
+    while (lines.Next(line)) {
         line = line.trimmed();
         if (StartsWithWord(line, "VOD_VER")) return true;
         if (StartsWithWord(line, "VER")) return false;
@@ -241,7 +239,7 @@ int Check(const QString& file, const QString& mapDir, const QString& dataDir, Js
           bool several, QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
     auto doc = Load(file, mapDir, dataDir, prompt, err);
-    if (!doc) return kUsage;
+    if (!doc) return ExitStatus::kUnreadable;
     const QList<ScenarioProblem> problems = ScenarioCheck(*doc).Run();
     if (json) {
         for (const ScenarioProblem& p : problems) WriteProblem(*json, file, p);
@@ -252,32 +250,32 @@ int Check(const QString& file, const QString& mapDir, const QString& dataDir, Js
             << '\n';
         out.flush();
     }
-    return problems.isEmpty() ? kOk : kFailed;
+    return problems.isEmpty() ? ExitStatus::kDone : ExitStatus::kWanting;
 }
 
 int Json(const QString& scenarioFile, const QString& mapDir, const QString& dataDir,
          QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
     auto doc = Load(scenarioFile, mapDir, dataDir, prompt, err);
-    if (!doc) return kFailed;
+    if (!doc) return ExitStatus::kUnreadable;
     JsonWriter json(out);
     WriteDocument(json, *doc);
-    return kOk;
+    return ExitStatus::kDone;
 }
 
 int Resave(const QString& inFile, const QString& outFile, const QString& mapDir,
            const QString& dataDir, QTextStream& out, QTextStream& err) {
     StderrPrompt prompt(err);
     auto doc = Load(inFile, mapDir, dataDir, prompt, err);
-    if (!doc) return kFailed;
+    if (!doc) return ExitStatus::kUnreadable;
     try {
         doc->SaveScenario(outFile);
     } catch (const ScenarioError& e) {
         err << "ridudo-cli: " << outFile << ": error " << e.Text() << '\n';
-        return kFailed;
+        return ExitStatus::kWanting;
     }
     out << "Saved " << outFile << '\n';
-    return kOk;
+    return ExitStatus::kDone;
 }
 
 }  // namespace ScenarioCommands

@@ -9,7 +9,7 @@ class VX_Scenario;
 
 class JsonWriter;
 
-// The scenario commands of ridudo-cli. Each returns the exit status.
+// The scenario commands of ridudo-cli. Each returns the exit status (ExitStatus.h).
 namespace ScenarioCommands {
 
 // Reads the scenario as the editor would, its map from mapDir (default: the
@@ -34,7 +34,7 @@ bool LooksLikeScenario(const QString& path);
 // One scenario of "check": its map read from mapDir (default: the scenario's
 // own folder), then the report on out (under "==> file <==" when several), or
 // with json every problem as an object of the array json is writing.
-// Returns 0 clean, 1 problems, 2 the scenario cannot be read.
+// Returns done (clean), wanting (problems) or unreadable.
 int Check(const QString& file, const QString& mapDir, const QString& dataDir, JsonWriter* json,
           bool several, QTextStream& out, QTextStream& err);
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "AppInfo.h"
+#include "ExitStatus.h"
 #include "MapPicture.h"
 #include "ScenarioCommands.h"
 #include "StderrPrompt.h"
@@ -14,9 +15,10 @@
 namespace ThumbnailCommand {
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using ExitStatus::kDone;
+using ExitStatus::kUnreadable;
+using ExitStatus::kWanting;
+using ExitStatus::kWrongArguments;
 
 // The owners' colours of the unit marks: neutral grey, then one a player.
 QColor OwnerColour(int owner) {
@@ -51,14 +53,20 @@ int Run(const CliArgs& args, QTextStream&, QTextStream& err) {
     const int size = args.size.toInt(&sizeOk);
     if (args.operands.size() != 2 || !sizeOk || size < 1 || size > 4096) {
         err << "ridudo-cli: usage: thumbnail IN OUT.png --size N (N from 1 to 4096)\n";
-        return kUsage;
+        return kWrongArguments;
     }
     const QString in = args.operands[0];
     StderrPrompt prompt(err);
     QImage picture;
     if (in.endsWith(QLatin1String(".sce"), Qt::CaseInsensitive)) {
         auto doc = ScenarioCommands::Load(in, args.mapDir, args.dataDir, prompt, err);
-        if (!doc || !doc->Map()) return kFailed;
+        if (!doc || !doc->Map()) return kUnreadable;
+        // Without its map a scenario has nothing to show: reading it has said
+        // why, and no picture of an empty map stands in for it.
+        const VX_Scenario::MapLoad load = doc->MapLoadResult();
+        if (load != VX_Scenario::MapLoad::Read && load != VX_Scenario::MapLoad::Truncated) {
+            return kWanting;
+        }
         picture = MapPicture::Full(*doc->Map());
         MarkUnits(picture, *doc, size);
     } else {
@@ -69,14 +77,14 @@ int Run(const CliArgs& args, QTextStream&, QTextStream& err) {
                 prompt);
         } catch (const CatalogueError& e) {
             err << "ridudo-cli: " << e.Message() << '\n';
-            return kFailed;
+            return kUnreadable;
         }
         SilentPrompt quiet;
         map->SetPrompt(quiet);
         const VX_Map::ReadResult read = map->ReadFile(in);
         if (read == VX_Map::ReadResult::Unreadable || read == VX_Map::ReadResult::NotAMap) {
             err << "ridudo-cli: cannot read " << in << " as a map\n";
-            return kFailed;
+            return kUnreadable;
         }
         picture = MapPicture::Full(*map);
     }
@@ -86,9 +94,9 @@ int Run(const CliArgs& args, QTextStream&, QTextStream& err) {
     QString errorText;
     if (!MapPicture::Save(picture, args.operands[1], errorText, "PNG")) {
         err << "ridudo-cli: cannot write " << args.operands[1] << ": " << errorText << '\n';
-        return kFailed;
+        return kWanting;
     }
-    return kOk;
+    return kDone;
 }
 
 }  // namespace ThumbnailCommand

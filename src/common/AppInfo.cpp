@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "SafeFile.h"
-
 namespace AppInfo {
 
 const QString kVersion = QStringLiteral(RIDUDO_VERSION);
@@ -41,10 +39,6 @@ bool IsPathSeparator(QChar c) {
 #else
     return c == QLatin1Char('/');
 #endif
-}
-
-QString BackupName(const QString& path) {
-    return SafeFile::BackupName(path);
 }
 
 }  // namespace AppInfo

@@ -32,8 +32,4 @@ QString DataFolder();
 // Whether a character separates folders in a path on this system.
 bool IsPathSeparator(QChar c);
 
-// The backup name of a file, always in the file's own folder: its last three
-// characters replaced by "bak", or ".bak" added to a name of fewer than four.
-QString BackupName(const QString& path);
-
 }  // namespace AppInfo

@@ -1,6 +1,7 @@
 #include "PosixFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,4 +77,36 @@ int PosixFile::Close() {
     mHandle = -1;
     // Closing can be where a network folder reports a failed write.
     return ::close(handle) == 0 || errno == EINTR ? 0 : errno;
+}
+
+namespace {
+
+int Flock(int handle, int operation) {
+    while (::flock(handle, operation) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int PosixFile::Lock() const {
+    return Flock(mHandle, LOCK_EX);
+}
+
+int PosixFile::TryLock() const {
+    return Flock(mHandle, LOCK_EX | LOCK_NB);
+}
+
+bool PosixFile::StillNamed(const QByteArray& path) const {
+    struct stat named {};
+    struct stat open {};
+    if (::lstat(path.constData(), &named) != 0 || Stat(open) != 0) return false;
+    return named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+int PosixFile::ShareWith(PosixFile& other) const {
+    if (other.mHandle >= 0) ::close(other.mHandle);
+    other.mHandle = ::fcntl(mHandle, F_DUPFD_CLOEXEC, 0);
+    return other.mHandle < 0 ? errno : 0;
 }

@@ -36,6 +36,17 @@ public:
     int Sync() const;
     int Close();
 
+    // An exclusive lock on the file, held until every handle of it is closed
+    // (also when the process is killed): Lock waits for it, TryLock does not.
+    // A file system without locks gives ENOLCK or EOPNOTSUPP.
+    int Lock() const;
+    int TryLock() const;
+    // Whether path still names this very file (not a file put there since).
+    bool StillNamed(const QByteArray& path) const;
+    // A second handle of the same open file into other: it holds the lock
+    // on after this one is closed.
+    int ShareWith(PosixFile& other) const;
+
     int Handle() const { return mHandle; }
 
 private:

@@ -9,8 +9,13 @@
 // into place, so a failure leaves the old file as it was. Where a rename
 // would cost the file its hard links or its owner (see WriteMode), the file
 // is written in place, with a whole copy of it kept until the write is done.
-// Failures carry the numbers the game's file errors have and a reason that
-// names the file (or the folder) and what went wrong.
+// Temporary files are hidden and named .RU_Ridudo-..., of one length whatever
+// the file's name; a save that was killed leaves them behind, and the next
+// save of the same file removes them (never those of a save still running,
+// which holds a lock on them). A symbolic link is written through, also one
+// that leads to no file yet. Failures carry the numbers the game's file
+// errors have and a reason that names the file (or the folder) and what went
+// wrong.
 namespace SafeFile {
 
 // File error numbers.
@@ -36,6 +41,10 @@ QString BackupName(const QString& path);
 // exists yet. The copy is whole or not made at all.
 Failure KeepBackup(const QString& path);
 
+// What a save says when it went through but its one-time backup could not be
+// made: the file saved, and why there is no backup.
+QString BackupNote(const QString& path, const Failure& backup);
+
 // How Write puts the new bytes in place of an existing file.
 enum class WriteMode {
     // A temporary file renamed over the old one: whole or not at all.
@@ -56,10 +65,13 @@ WriteMode ChooseWriteMode(bool exists, quint64 links, uint owner, uint user);
 // to, an existing writable file is written in place all the same.
 Failure Write(const QString& path, const QByteArray& bytes);
 
-// KeepBackup, then Write. A backup made for a write that then failed is
-// removed again, so that a failed save leaves the folder as it was. A failure
-// to make the backup goes to backupFailure (when given) and does not stop
-// the write.
+// Write with the one-time backup: when no backup exists yet, the old file
+// gets the backup's name as a second name once the new text is safely on the
+// disk (a copy only where the file system has no second names), so that the
+// backup never takes the room the save needs. A backup made for a write that
+// then failed is removed again, so that a failed save leaves the folder as it
+// was. Why the backup could not be made goes to backupFailure (when given)
+// for a save that went through; it never makes the save fail.
 Failure WriteWithBackup(const QString& path, const QByteArray& bytes,
                         Failure* backupFailure = nullptr);
 

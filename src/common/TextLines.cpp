@@ -7,14 +7,14 @@
 #include "SafeFile.h"
 
 bool TextLines::Load(const QString& path) {
-    mPos = 0;
     const SafeFile::Failure failure = SafeFile::Read(path, kMaxFileSize, mBytes);
+    mPos = mBytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
     mError = failure.reason;
     return !failure.failed();
 }
 
 void TextLines::SetText(QByteArray bytes) {
     mBytes = std::move(bytes);
-    mPos = 0;
+    mPos = mBytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
     mError.clear();
 }

@@ -10,11 +10,15 @@
 
 // Reads a whole text file of the game (8-bit text, each byte one character)
 // and hands it out line by line. A line ends at CR LF, and also at a lone CR
-// or a lone LF, so files edited on any system read the same.
+// or a lone LF, so files edited on any system read the same; a last line
+// needs no end. A UTF-8 byte-order mark at the start (which some editors put
+// before any text they save) is no part of the first line.
 class TextLines {
 public:
     // Files larger than this are refused rather than read into memory.
     static constexpr qint64 kMaxFileSize = 512ll * 1024 * 1024;
+    // The UTF-8 byte-order mark.
+    static constexpr QByteArrayView kByteOrderMark{"\xEF\xBB\xBF"};
 
     // Reads the file; false (with the reason in Error()) when it cannot be read.
     bool Load(const QString& path);
@@ -39,6 +43,12 @@ public:
         return true;
     }
     bool AtEnd() const { return mPos >= mBytes.size(); }
+    // Where the next line starts in the whole text, and going there: for a
+    // reader whose items may run across line ends.
+    qsizetype Position() const { return mPos; }
+    void Seek(qsizetype pos) { mPos = std::clamp<qsizetype>(pos, 0, mBytes.size()); }
+    // The whole text, the byte-order mark included.
+    const QByteArray& Text() const { return mBytes; }
     // Size of the whole text in bytes.
     qsizetype Size() const { return mBytes.size(); }
     // The text not yet handed out, and skipping part of it: for a reader that

@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include "ChangedFileQuestion.h"
@@ -93,6 +94,22 @@ bool FileCommands::SaveMap(VX_Map& map) {
     ChangedFileQuestion::NoteWritten(map.SavedStamp());
     mServices.NoteRecentFile(name);
     return true;
+}
+
+QString FileCommands::AskMapToCompare(const QString& current) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = CompareTitle();
+    request.filter = OpenMapFilter();
+    request.defaultExtension = QStringLiteral("map");
+    const QFileInfo file(current);
+    if (!current.isEmpty() && current != Untitled() && file.isFile()) {
+        request.startFolder = file.absolutePath();
+        request.presetName = file.absoluteFilePath();
+    } else {
+        request.startFolder = mSettings.MapPath();
+    }
+    return mPrompt.AskFileName(request);
 }
 
 QString FileCommands::AskPictureFileName(const QString& proposed) {

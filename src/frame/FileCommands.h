@@ -38,7 +38,7 @@ public:
     void NewMap() override;
     // File > Create > Generate City: a generated city in a new, unsaved map
     // window.
-    void GenerateCity();
+    void GenerateCity() override;
     void NewScenario() override;
     // True when the map was written. Both ask first before they write over
     // the map's own file when another program changed or deleted it since
@@ -47,6 +47,8 @@ public:
     bool SaveMap(VX_Map& map) override;
     // The chosen path, or empty text when the dialog was cancelled.
     QString AskPictureFileName(const QString& proposed) override;
+    QString AskMapToCompare(const QString& current) override;
+    static QString CompareTitle() { return QStringLiteral("Compare With"); }
 
 private:
     WindowServices& mServices;

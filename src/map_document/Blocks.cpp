@@ -32,6 +32,12 @@ void Blocks::RemoveAt(int position) {
     if (mObserver != nullptr) mObserver->BlockRemoved(slot, block);
 }
 
+void Blocks::InsertAt(const std::vector<std::pair<int, Block>>& blocks) {
+    if (blocks.empty()) return;
+    mList.InsertAscending(blocks);
+    if (mObserver != nullptr) mObserver->BlocksRenumbered();
+}
+
 void Blocks::Clear() {
     mList.Clear();
     if (mObserver != nullptr) mObserver->BlocksRenumbered();
@@ -39,5 +45,11 @@ void Blocks::Clear() {
 
 int Blocks::PositionAt(int x, int y) const {
     int slot = mList.FirstAt(x, y);
+    return slot < 0 ? 0 : mList.PositionOf(slot);
+}
+
+int Blocks::PositionOf(const Block& block) const {
+    const int slot = mList.FirstMatching(
+        block.X, block.Y, [&](const Block& b) { return b.Block_Type == block.Block_Type; });
     return slot < 0 ? 0 : mList.PositionOf(slot);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Block.h"
 #include "SlotList.h"
 
@@ -33,6 +36,9 @@ public:
     void Remove(int x, int y);
     // Removes the block at a 1-based position; nothing outside 1..Count.
     void RemoveAt(int position);
+    // Puts blocks in at 1-based positions, in ascending order, each the
+    // position the block has once all are in; past the end appends.
+    void InsertAt(const std::vector<std::pair<int, Block>>& blocks);
     void Clear();
     // Room for this many blocks without growing (a hint; changes nothing else).
     void Reserve(int count) { mList.Reserve(count); }
@@ -41,6 +47,8 @@ public:
     const SlotList<Block>& Slots() const { return mList; }
     // The 1-based position of the first block with its top-left cell at (x, y); 0 if none.
     int PositionAt(int x, int y) const;
+    // The 1-based position of the first block equal to this one (cell and type); 0 if none.
+    int PositionOf(const Block& block) const;
 
     template <class F>
     void ForEach(F&& f) const {

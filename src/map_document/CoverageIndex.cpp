@@ -53,6 +53,15 @@ void CoverageIndex::Remove(int slot, int x, int y, int w, int h) {
         mLoose.erase(slot);
         return;
     }
+    // The last block still waiting for the table leaves the waiting list: a
+    // list emptied from its end (a whole-map mirror) never needs the table,
+    // which for blocks piled on one cell would hold every one of them for
+    // each cell they cover.
+    if (!mReady && !mPending.empty() &&
+        slot == mPendingBase + static_cast<int>(mPending.size()) - 1) {
+        mPending.pop_back();
+        return;
+    }
     if (!mReady) Build();
     for (int cy = y; cy < y + h; ++cy) {
         for (int cx = x; cx < x + w; ++cx) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
 
     // The report as a table of plain lines.
     QString Text() const;
+    // The same lines one at a time (each with its line end), for a report
+    // too long to hold as one text.
+    void ForEachLine(const std::function<void(const QString&)>& sink) const;
     // A number of tenths as text: 123 gives "12.3".
     static QString Tenths(int tenths);
     // "S", "M", "C".

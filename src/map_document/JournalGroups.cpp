@@ -4,6 +4,25 @@
 
 #include "NumberText.h"
 
+JournalGroups::Step JournalGroups::Step::Opposite() const {
+    Step undo = *this;
+    switch (op) {
+        case Op::AddBlock:
+            undo.op = Op::RemoveBlock;
+            break;
+        case Op::RemoveBlock:
+            undo.op = Op::AddBlock;
+            break;
+        case Op::AddStartPoint:
+            undo.op = Op::RemoveStartPoint;
+            break;
+        case Op::RemoveStartPoint:
+            undo.op = Op::AddStartPoint;
+            break;
+    }
+    return undo;
+}
+
 int JournalGroups::Store(Group group) {
     while (mGroups.contains(mNext)) mNext = (mNext + 1) % kIdLimit;
     const int id = mNext;

@@ -13,12 +13,24 @@
 class JournalGroups {
 public:
     // One change of a list, carried out without checks, as undo and redo do.
+    // Each names the 1-based list position it acts at: an addition puts its
+    // item in at that position, a removal takes out the item standing there.
+    // So the undo of a step is the opposite step at the same position, and
+    // undoing a group's steps in reverse order gives back both lists exactly,
+    // order included (a start point's number is its position), however many
+    // blocks share a corner.
     struct Step {
         enum class Op : uint8_t { AddBlock, RemoveBlock, AddStartPoint, RemoveStartPoint };
         Op op;
+        int32_t position;
         int16_t x;
         int16_t y;
         int16_t type;  // blocks only
+
+        bool Adds() const { return op == Op::AddBlock || op == Op::AddStartPoint; }
+        bool OnBlocks() const { return op == Op::AddBlock || op == Op::RemoveBlock; }
+        // The step that undoes this one.
+        Step Opposite() const;
     };
     struct Group {
         QString caption;  // "Paste", "Mirror"...: the undo text

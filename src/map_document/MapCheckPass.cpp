@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "VX_Map.h"
-
 namespace {
 
 // A report line of Latin-1 pieces and numbers, built in a stack buffer so
@@ -35,7 +33,7 @@ QRect Footprint(const Block& b, int w, int h) {
 
 }  // namespace
 
-MapCheckPass::MapCheckPass(const VX_Map& map, LineSink reportLine, Sink problem)
+MapCheckPass::MapCheckPass(const MapContents& map, LineSink reportLine, Sink problem)
     : mMap(map),
       mReportLine(std::move(reportLine)),
       mSink(std::move(problem)),
@@ -47,7 +45,8 @@ QString MapCheckPass::Report(const QString& lines) {
 }
 
 void MapCheckPass::Run() {
-    const bool gridded = mXs >= 0 && mYs >= 0 && mXs <= VX_Map::kMaxSide && mYs <= VX_Map::kMaxSide;
+    const bool gridded =
+        mXs >= 0 && mYs >= 0 && mXs <= MapContents::kMaxSide && mYs <= MapContents::kMaxSide;
     if (!gridded) {
         // A size only a damaged file can give; the grid scans would be meaningless.
         CheckSize();

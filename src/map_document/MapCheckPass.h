@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "MapContents.h"
 #include "MapProblem.h"
 
-class VX_Map;
 struct Block;
 
 // One run of the map check over a map: the report's lines as far as its cap
@@ -21,7 +21,7 @@ public:
     using Sink = std::function<void(MapProblem&&)>;
     using LineSink = std::function<void(const QString&)>;
 
-    MapCheckPass(const VX_Map& map, LineSink reportLine, Sink problem);
+    MapCheckPass(const MapContents& map, LineSink reportLine, Sink problem);
     void Run();
 
     // The report from its lines, each after CR LF: "Errors found:" with
@@ -49,7 +49,7 @@ private:
     // Counted messages after which the report's scans stop.
     static constexpr int kCap = 16;
 
-    const VX_Map& mMap;
+    const MapContents mMap;
     LineSink mReportLine;
     Sink mSink;
     int mXs;

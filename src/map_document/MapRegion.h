@@ -7,11 +7,11 @@
 
 #include "Block.h"
 #include "CellTransform.h"
+#include "MapContents.h"
 #include "Start_Point.h"
 
 class BlockInfo;
 class BlockTwins;
-class VX_Map;
 
 // A piece of a map cut out by a box of cells: the blocks lying wholly inside
 // the box and the start points standing on them, with cells counted from the
@@ -22,9 +22,16 @@ public:
     MapRegion() = default;
     MapRegion(int width, int height) : mWidth(width), mHeight(height) {}
 
+    // Where the items a region was taken from stand in the map's lists:
+    // 1-based positions, rising.
+    struct Positions {
+        std::vector<int> blocks;
+        std::vector<int> startPoints;
+    };
+
     // The blocks lying wholly inside the box, in list order, and the start
     // points inside it that stand on one of them.
-    static MapRegion Take(const VX_Map& map, const QRect& box);
+    static MapRegion Take(const MapContents& map, const QRect& box, Positions* positions = nullptr);
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AppInfo.h"
+#include "MarkPens.h"
 #include "ScreenTwips.h"
 #include "VX_Map.h"
 
@@ -19,20 +20,10 @@ constexpr double kRingMargin = 3.0;
 constexpr double kFrameMargin = 2.0;
 
 QPen MarkPen(const QColor& colour, bool strong) {
-    QPen pen(colour, strong ? kStrongPen : kPen);
-    pen.setCosmetic(true);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
+    return MarkPens::Pen(colour, strong ? kStrongPen : kPen);
 }
 
-// An outline drawn just inside the area, so that it covers the area's own
-// border pixels whatever the pen width.
-void Outline(QPainter& painter, const QRectF& area, const QPen& pen) {
-    const double inset = pen.widthF() / 2;
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(inset, inset, -inset, -inset));
-}
+using MarkPens::Outline;
 
 void PaintHole(QPainter& painter, const QRectF& area, bool strong) {
     painter.fillRect(area, ProblemMarks::HoleTint(strong));

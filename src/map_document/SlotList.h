@@ -6,18 +6,20 @@
 #include <utility>
 #include <vector>
 
-// An ordered list of cell-placed items (with fields X and Y) that grows only at
-// its end and loses items at the front of their cell: exactly how the block and
-// start point lists are used. Items sit in slots in list order; a removed item
-// leaves an empty slot until a later append compacts the list.
+// An ordered list of cell-placed items (with fields X and Y) that grows at its
+// end and loses items anywhere: how the block and start point lists are used.
+// Items sit in slots in list order; a removed item leaves an empty slot until a
+// later append compacts the list. Putting items back in the middle (the undo of
+// a command on many blocks) rebuilds the list in one pass.
 //
-// Each cell chains its items in list order, so "the first item at this cell" is
-// one array read. The chains are built on the first lookup by cell and kept up
-// to date from then on, so a list filled in one go (reading a file) costs an
-// append per item and nothing more until it is searched. While nothing has
-// been removed a slot is its position; after the first removal a Fenwick tree
-// over the live flags turns positions into slots and back in O(log n), so
-// removing thousands of blocks stays n log n.
+// Each cell chains its items in list order, both ways, so "the first item at
+// this cell" is one array read and taking any item out of its chain is a few.
+// The chains are built on the first lookup by cell and kept up to date from
+// then on, so a list filled in one go (reading a file) costs an append per
+// item and nothing more until it is searched. While nothing has been removed
+// a slot is its position; after the first removal a Fenwick tree over the
+// live flags turns positions into slots and back in O(log n), so removing
+// thousands of blocks stays n log n.
 template <class T>
 class SlotList {
 public:
@@ -48,6 +50,35 @@ public:
         if (count <= 0) return;
         mSlots.reserve(static_cast<size_t>(count));
         mAlive.reserve(static_cast<size_t>(count));
+    }
+
+    // The first live slot at the cell in list order for which match(item) is
+    // true, or -1.
+    template <class Match>
+    int FirstMatching(int x, int y, Match&& match) const {
+        int slot = FirstAt(x, y);
+        while (slot >= 0 && !match(At(slot))) slot = mNext[static_cast<size_t>(slot)];
+        return slot;
+    }
+
+    // Puts items in at 1-based positions, given in ascending order, each the
+    // position the item has once all are in (so each counts the ones before
+    // it); a position past the end appends. One pass over the list: every
+    // slot is renumbered.
+    void InsertAscending(const std::vector<std::pair<int, T>>& items) {
+        std::vector<T> merged;
+        merged.reserve(static_cast<size_t>(mLive) + items.size());
+        auto next = items.begin();
+        ForEachSlot([&](int slot) {
+            while (next != items.end() && next->first <= static_cast<int>(merged.size()) + 1) {
+                merged.push_back((next++)->second);
+            }
+            merged.push_back(At(slot));
+        });
+        for (; next != items.end(); ++next) merged.push_back(next->second);
+        Clear();
+        Reserve(static_cast<int>(merged.size()));
+        for (const T& item : merged) Append(item);
     }
 
     // The first live slot at the cell in list order, or -1.
@@ -99,6 +130,7 @@ public:
         mSlots.clear();
         mAlive.clear();
         mNext.clear();
+        mPrev.clear();
         mTree.clear();
         mFar.clear();
         mChained = false;  // the cell arrays are reset when next needed
@@ -130,6 +162,7 @@ private:
     [[gnu::noinline]] void Appended(int slot) {
         if (mChained) {
             mNext.push_back(-1);
+            mPrev.push_back(-1);
             Link(slot);
         }
         if (mDead > 0) {
@@ -154,6 +187,7 @@ private:
         }
         mFar.clear();
         mNext.assign(mSlots.size(), -1);
+        mPrev.assign(mSlots.size(), -1);
         mChained = true;
         for (size_t s = 0; s < mSlots.size(); ++s) {
             if (mAlive[s]) Link(static_cast<int>(s));
@@ -179,30 +213,30 @@ private:
         } else {
             mNext[static_cast<size_t>(*tail)] = slot;
         }
+        mPrev[static_cast<size_t>(slot)] = *tail;
         *tail = slot;
     }
 
+    // Takes a slot out of its cell's chain without walking it: thousands of
+    // items piled on one cell come off in constant time each.
     void Unlink(int slot) {
         const T& item = mSlots[static_cast<size_t>(slot)];
         auto [head, tail] = Ends(item.X, item.Y);
-        int next = mNext[static_cast<size_t>(slot)];
-        if (*head == slot) {
-            *head = next;
-        } else {
-            int prev = *head;
-            while (prev >= 0 && mNext[static_cast<size_t>(prev)] != slot)
-                prev = mNext[static_cast<size_t>(prev)];
-            if (prev < 0) return;
+        const int next = mNext[static_cast<size_t>(slot)];
+        const int prev = mPrev[static_cast<size_t>(slot)];
+        if (prev >= 0) {
             mNext[static_cast<size_t>(prev)] = next;
+        } else {
+            *head = next;
         }
-        if (*tail == slot) *tail = *head < 0 ? -1 : FindTail(*head);
+        if (next >= 0) {
+            mPrev[static_cast<size_t>(next)] = prev;
+        } else {
+            *tail = prev;
+        }
         mNext[static_cast<size_t>(slot)] = -1;
+        mPrev[static_cast<size_t>(slot)] = -1;
         if (*head < 0 && !InWindow(item.X, item.Y)) mFar.remove(Key(item.X, item.Y));
-    }
-
-    int FindTail(int from) const {
-        while (mNext[static_cast<size_t>(from)] >= 0) from = mNext[static_cast<size_t>(from)];
-        return from;
     }
 
     void Compact() {
@@ -242,6 +276,7 @@ private:
     std::vector<uint8_t> mAlive;
     // The cell chains: a cache built by the first lookup (hence mutable).
     mutable std::vector<int> mNext;
+    mutable std::vector<int> mPrev;
     std::vector<int> mTree;
     mutable std::vector<int> mHead;
     mutable std::vector<int> mTail;
@@ -249,5 +284,5 @@ private:
     int mLive = 0;
     int mDead = 0;
     uint64_t mGeneration = 0;
-    mutable bool mChained = false;  // mNext, mHead, mTail and mFar are valid
+    mutable bool mChained = false;  // mNext, mPrev, mHead, mTail and mFar are valid
 };

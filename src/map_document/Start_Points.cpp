@@ -12,6 +12,11 @@ void Start_Points::Remove(int x, int y) {
     if (slot >= 0) mList.RemoveSlot(slot);
 }
 
+void Start_Points::RemoveAt(int position) {
+    const int slot = mList.SlotAt(position);
+    if (slot >= 0) mList.RemoveSlot(slot);
+}
+
 int Start_Points::NumberAt(int x, int y) const {
     int slot = mList.FirstAt(x, y);
     return slot < 0 ? 0 : mList.PositionOf(slot);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "SlotList.h"
 #include "Start_Point.h"
 
@@ -19,6 +22,13 @@ public:
     }
     // Removes the first start point in list order at exactly (x, y).
     void Remove(int x, int y);
+    // Removes the start point at a 1-based position; nothing outside 1..Count.
+    void RemoveAt(int position);
+    // Puts start points in at 1-based positions, in ascending order, each the
+    // position (the number) it has once all are in; past the end appends.
+    void InsertAt(const std::vector<std::pair<int, Start_Point>>& points) {
+        if (!points.empty()) mList.InsertAscending(points);
+    }
     void Clear() { mList.Clear(); }
     // The number (1-based position) of the first start point at (x, y); 0 if none.
     int NumberAt(int x, int y) const;

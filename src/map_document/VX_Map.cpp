@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "NumberText.h"
 #include "ScreenTwips.h"
 
@@ -208,4 +207,31 @@ VX_Map::ResizeResult VX_Map::ChangeSize(int NewX_Size, int NewY_Size) {
     mY_Size = static_cast<int16_t>(NewY_Size);
     NotifyChanged();
     return ResizeResult::Resized;
+}
+
+MapSnapshot VX_Map::Snapshot() const {
+    MapSnapshot copy;
+    copy.xSize = mX_Size;
+    copy.ySize = mY_Size;
+    copy.version = mVersion;
+    copy.blocks.reserve(size_t(mBlocks.Count()));
+    mBlocks.ForEach([&](const Block& b) { copy.blocks.push_back(b); });
+    copy.startPoints.reserve(size_t(mStartPoints.Count()));
+    mStartPoints.ForEach([&](const Start_Point& s) { copy.startPoints.push_back(s); });
+    return copy;
+}
+
+void VX_Map::ReplaceContents(const MapSnapshot& content) {
+    MapChangeScope scope(*this);
+    mBlocks.Clear();
+    mStartPoints.Clear();
+    mX_Size = content.xSize;
+    mY_Size = content.ySize;
+    mVersion = content.version;
+    mBlocks.Reserve(int(content.blocks.size()));
+    for (const Block& b : content.blocks) mBlocks.Add(b.X, b.Y, b.Block_Type);
+    for (const Start_Point& s : content.startPoints) mStartPoints.Add(s.X, s.Y);
+    mGroups.Clear();
+    ClearJournals();
+    NotifyChanged();
 }

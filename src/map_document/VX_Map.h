@@ -13,6 +13,8 @@
 #include "CoverageIndex.h"
 #include "FileStamp.h"
 #include "JournalGroups.h"
+#include "MapContents.h"
+#include "MapSnapshot.h"
 #include "MapEditResult.h"
 #include "MapProblem.h"
 #include "MapRegion.h"
@@ -56,6 +58,10 @@ public:
     const ::BlockInfo& Catalogue() const { return mCatalogue; }
     const ::Blocks& BlockList() const { return mBlocks; }
     const ::Start_Points& StartPointList() const { return mStartPoints; }
+    // The map's size, lists and catalogue, for the check and regions.
+    operator MapContents() const {
+        return MapContents(mX_Size, mY_Size, mBlocks, mStartPoints, mCatalogue);
+    }
     QString UndoJournal() const { return mUndoJournal; }
     QString RedoJournal() const { return mRedoJournal; }
     Prompt& UserPrompt() const { return *mPrompt; }
@@ -105,11 +111,18 @@ public:
             "Warning: the map file ended early; the map holds what was read up to there.");
     }
     // Writes the map; false when the save was refused or failed (the message
-    // has been shown).
+    // has been shown). A save that went through without its backup is true,
+    // after a note that says why no backup could be made.
     bool SaveFile(const QString& sFile = QString());
     ReadResult ReadFile(const QString& FilePath = QString());
     // The map file's text exactly as SaveFile writes it.
     QByteArray FileText() const;
+    // Replaces size, version, blocks and start points at once, as a read
+    // does, for a map put together elsewhere (a merge of two maps): both
+    // journals are emptied and the map counts as changed.
+    void ReplaceContents(const MapSnapshot& content);
+    // A copy of size, version, blocks and start points, in list order.
+    MapSnapshot Snapshot() const;
     // The file as it was when this map last read or wrote it; a default
     // stamp when it never did.
     FileStamp SavedStamp() const { return mSavedStamp; }
@@ -137,10 +150,12 @@ public:
 
     // Regions and symmetry. Each command that changes the map is one step of
     // the undo journal, captioned by its name ("Paste", "Mirror", "Turn Map",
-    // "Symmetrize"...); a refused command changes nothing and says why.
+    // "Symmetrize"...), whose undo gives back the block and start point lists
+    // exactly, order included; a refused command changes nothing and says why.
     //
     // Places a region with its box's top-left cell at (X, Y) when every block
-    // lies inside the map on free cells; otherwise names a cell in the way.
+    // lies inside the map on free cells and every start point on one of the
+    // region's blocks; otherwise names a cell in the way or the start points.
     MapEditResult PasteRegion(const MapRegion& region, int X, int Y);
     // Removes the blocks lying wholly inside the box and the start points on them.
     MapEditResult DeleteRegion(const QRect& box);
@@ -161,8 +176,8 @@ public:
     // What Symmetrize would do: the resulting blocks and start points and how
     // many start points there will be, or why it cannot.
     SymmetryPlan PlanSymmetrize(MapSymmetry symmetry) const;
-    // Copies the source part onto the rest; refused (changing nothing) unless
-    // the result passes the map check.
+    // Copies the source part onto the rest, holes and all; refused (changing
+    // nothing) only where symmetry cannot be had (PlanSymmetrize says why).
     MapEditResult Symmetrize(MapSymmetry symmetry);
     // The catalogue's twins of the map's block types.
     const BlockTwins& Twins() const;
@@ -181,7 +196,7 @@ public:
 
     // The largest side the checks, the fill and the drawing work on; a file
     // may claim more, which the check reports.
-    static constexpr int kMaxSide = 200;
+    static constexpr int kMaxSide = MapContents::kMaxSide;
 
 signals:
     // Emitted once after every operation that changed the map.
@@ -207,14 +222,20 @@ private:
     void NotifyChanged();
     // Carries out a group's steps forwards (do, redo) or backwards (undo).
     void ApplySteps(const std::vector<JournalGroups::Step>& steps, bool forward);
+    void RemoveStep(const JournalGroups::Step& step);
+    // Additions to one list at rising positions, put in together.
+    void InsertSteps(const std::vector<JournalGroups::Step>& run);
     // Carries out the steps and journals them as one record; Unchanged when
     // there are none.
     MapEditResult CommitGroup(const QString& caption, std::vector<JournalGroups::Step> steps);
-    // Steps that take the blocks lying wholly inside the box, and the start
-    // points on them, off the map (start points first, each list from its end).
-    std::vector<JournalGroups::Step> RegionRemoval(const QRect& box) const;
+    // Steps that take a region taken from the box at `corner`, its items at
+    // the positions given, off the map.
+    std::vector<JournalGroups::Step> RemovalSteps(const MapRegion& region,
+                                                  const MapRegion::Positions& at,
+                                                  QPoint corner) const;
     // Why the region cannot stand with its corner at (X, Y) once the blocks
-    // inside `vacated` are gone; empty when it can.
+    // inside `vacated` are gone: a block off the map or in the way, or a start
+    // point on none of the region's blocks; empty when it can.
     QString PlacementProblem(const MapRegion& region, int X, int Y, const QRect& vacated) const;
 
     QString mFileName;
@@ -236,4 +257,22 @@ private:
     CoverageIndex mIndex;
     int mChangeDepth = 0;
     bool mChangePending = false;
+};
+
+// Groups the changes of one map operation so that MapChanged is emitted once,
+// when the outermost operation ends.
+class MapChangeScope {
+public:
+    explicit MapChangeScope(VX_Map& map) : mMap(map) { ++mMap.mChangeDepth; }
+    ~MapChangeScope() {
+        if (--mMap.mChangeDepth == 0 && mMap.mChangePending) {
+            mMap.mChangePending = false;
+            emit mMap.MapChanged();
+        }
+    }
+    MapChangeScope(const MapChangeScope&) = delete;
+    MapChangeScope& operator=(const MapChangeScope&) = delete;
+
+private:
+    VX_Map& mMap;
 };

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "MapCheckPass.h"
 #include "VX_Map.h"
 

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "AppInfo.h"
-#include "MapChangeScope.h"
 #include "NumberText.h"
 #include "SafeFile.h"
 #include "TextLines.h"
@@ -200,17 +199,19 @@ bool VX_Map::SaveFile(const QString& sFile) {
             NumberText::LeadingInt16(QStringView(mCatalogue.Version()).mid(3));
         if (catalogueVersion > mVersion) mVersion = catalogueVersion;
         // Keep the oldest version this editor overwrote; a failed backup does
-        // not stop the write, but is reported when nothing worse happens.
-        SafeFile::Failure failure;
-        const SafeFile::Failure written = SafeFile::WriteWithBackup(path, FileText(), &failure);
-        if (written.failed()) {
-            failure = written;
-        } else {
+        // not stop the save, which says so once it went through.
+        SafeFile::Failure backup;
+        const SafeFile::Failure written = SafeFile::WriteWithBackup(path, FileText(), &backup);
+        if (!written.failed()) {
             // What is on disk now is this map, even when no backup was made.
             mSavedStamp = FileStamp::Of(path);
+            if (backup.failed()) {
+                mPrompt->Message(SafeFile::BackupNote(path, backup), AppInfo::kTitle,
+                                 Prompt::Icon::Warning);
+            }
         }
-        number = failure.number;
-        description = failure.reason;
+        number = written.number;
+        description = written.reason;
         // Only a written map starts a new journal: after a refused or failed
         // save the edits can still be undone.
         if (number == 0) {

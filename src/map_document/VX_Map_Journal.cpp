@@ -1,6 +1,6 @@
 // The undo and redo journals: fixed-width 10-character records, newest first.
 #include "AppInfo.h"
-#include "MapChangeScope.h"
+#include "MapEditSteps.h"
 #include "NumberText.h"
 #include "VX_Map.h"
 
@@ -149,4 +149,92 @@ void VX_Map::ClearJournals() {
     // count as unchanged.
     mJournalCut = true;
     mChanged = true;
+}
+
+// ---- Groups -------------------------------------------------------------------
+
+void VX_Map::ApplySteps(const std::vector<JournalGroups::Step>& steps, bool forward) {
+    using Step = JournalGroups::Step;
+    const size_t n = steps.size();
+    auto step = [&](size_t i) { return forward ? steps[i] : steps[n - 1 - i].Opposite(); };
+    for (size_t i = 0; i < n;) {
+        const Step first = step(i++);
+        if (!first.Adds()) {
+            RemoveStep(first);
+            continue;
+        }
+        // Additions to one list at rising positions go in together: one pass
+        // over the list, however many of them land in its middle.
+        std::vector<Step> run{first};
+        for (; i < n; ++i) {
+            const Step next = step(i);
+            if (next.op != first.op || next.position <= run.back().position) break;
+            run.push_back(next);
+        }
+        InsertSteps(run);
+    }
+    NotifyChanged();
+}
+
+void VX_Map::RemoveStep(const JournalGroups::Step& s) {
+    // The item is where the step says; should other edits have moved it (a
+    // redo after new edits), the first equal item goes instead, never merely
+    // another one at the same corner.
+    if (s.OnBlocks()) {
+        const Block& there = mBlocks.Item(s.position);
+        int at = s.position;
+        if (at < 1 || at > mBlocks.Count() || there.X != s.x || there.Y != s.y ||
+            there.Block_Type != s.type) {
+            at = mBlocks.PositionOf(MapEditSteps::MakeBlock(s.x, s.y, s.type));
+        }
+        mBlocks.RemoveAt(at);
+        return;
+    }
+    const Start_Point& there = mStartPoints.Item(s.position);
+    int at = s.position;
+    if (at < 1 || at > mStartPoints.Count() || there.X != s.x || there.Y != s.y) {
+        at = mStartPoints.NumberAt(s.x, s.y);
+    }
+    mStartPoints.RemoveAt(at);
+}
+
+void VX_Map::InsertSteps(const std::vector<JournalGroups::Step>& run) {
+    const bool blocks = run.front().OnBlocks();
+    const int count = blocks ? mBlocks.Count() : mStartPoints.Count();
+    if (run.front().position > count) {
+        // At the end: plain appends.
+        for (const auto& s : run) {
+            if (blocks) {
+                mBlocks.Add(s.x, s.y, s.type);
+            } else {
+                mStartPoints.Add(s.x, s.y);
+            }
+        }
+        return;
+    }
+    if (blocks) {
+        std::vector<std::pair<int, Block>> items;
+        items.reserve(run.size());
+        for (const auto& s : run) {
+            items.emplace_back(s.position, MapEditSteps::MakeBlock(s.x, s.y, s.type));
+        }
+        mBlocks.InsertAt(items);
+    } else {
+        std::vector<std::pair<int, Start_Point>> items;
+        items.reserve(run.size());
+        for (const auto& s : run) {
+            items.emplace_back(s.position, MapEditSteps::MakeStartPoint(s.x, s.y));
+        }
+        mStartPoints.InsertAt(items);
+    }
+}
+
+MapEditResult VX_Map::CommitGroup(const QString& caption, std::vector<JournalGroups::Step> steps) {
+    if (steps.empty()) return MapEditResult::Unchanged();
+    MapChangeScope scope(*this);
+    ApplySteps(steps, true);
+    const int id = mGroups.Store({caption, std::move(steps)});
+    PushUndo(JournalGroups::Code().data(), id / 1000, id % 1000, 0);
+    mChanged = true;
+    return MapEditResult::Done();
 }

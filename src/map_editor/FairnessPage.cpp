@@ -58,9 +58,13 @@ FairnessPage::FairnessPage(QWidget* parent)
         QStringLiteral("Centre and Nearest: distances in cells. S, M, C: cells of each district "
                        "within the radius. Sites: headquarters sites within it. Spread: largest "
                        "less smallest."));
+    // Access keys clear of the map window's menus (Alt+R is Region, Alt+Y
+    // Symmetry) and of its editing keys (A and D with any modifier).
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("S&ymmetry:"), cboSymmetry);
-    form->addRow(QStringLiteral("&Radius:"), spnRadius);
+    form->addRow(QStringLiteral("Sy&mmetry:"), cboSymmetry);
+    form->addRow(QStringLiteral("Rad&ius:"), spnRadius);
+    // On a narrow page the boxes go below their labels rather than cut them.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);

@@ -11,6 +11,7 @@ MapMenus::MapMenus(QWidget* owner) : QObject(owner) {
     LoadScenario = load->addAction(QStringLiteral("&Scenario"));
     QMenu* create = File->addMenu(QStringLiteral("&Create"));
     CreateMap = create->addAction(QStringLiteral("&Map"));
+    GenerateCity = create->addAction(QStringLiteral("&Generate City\u2026"));
     CreateScenario = create->addAction(QStringLiteral("&Scenario"));
     File->addSeparator();
     Save = File->addAction(QStringLiteral("&Save"));
@@ -19,6 +20,7 @@ MapMenus::MapMenus(QWidget* owner) : QObject(owner) {
     SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     SavePicture = File->addAction(QStringLiteral("Save map &Picture"));
     SavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    CompareWith = File->addAction(tr("Co&mpare With\u2026"));
     File->addSeparator();
     Undo = File->addAction(QStringLiteral("Undo "));
     Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

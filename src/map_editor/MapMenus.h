@@ -21,10 +21,13 @@ public:
     QAction* LoadMap;
     QAction* LoadScenario;
     QAction* CreateMap;
+    QAction* GenerateCity;
     QAction* CreateScenario;
     QAction* Save;
     QAction* SaveAs;
     QAction* SavePicture;
+    // Marks what changed against another map or the saved file.
+    QAction* CompareWith;
     QAction* Undo;
     QAction* Redo;
     // The last files opened or saved; the frame fills it as it opens.

@@ -1,7 +1,6 @@
 #include "MapMouseTool.h"
 
 #include "BlockDrag.h"
-#include "MapChangeScope.h"
 #include "VX_Map.h"
 
 MapMouseTool::PressResult MapMouseTool::Press(Qt::MouseButtons buttons,

@@ -1,7 +1,6 @@
 #include "MapViewExtras.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -105,26 +104,6 @@ QString MapViewExtras::GridTip(int zoom) {
     return QStringLiteral("The grid shows from %1x zoom: at %2x the cells are too small for lines")
         .arg(MapOverlay::kGridFromZoom)
         .arg(zoom);
-}
-
-void MapViewExtras::PlaceZoomBoxAfter(QWidget* box) {
-    mZoomAfter = box;
-    mZoomBox->setParent(box->parentWidget());
-    box->installEventFilter(this);
-    FollowBox();
-    ShowZoom(mCanvas.Zoom());
-}
-
-bool MapViewExtras::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mZoomAfter && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        FollowBox();
-    return QObject::eventFilter(watched, event);
-}
-
-void MapViewExtras::FollowBox() {
-    if (mZoomAfter == nullptr) return;
-    const QRect after = mZoomAfter->geometry();
-    mZoomBox->setGeometry(after.right() + 3, after.top(), mZoomBox->width(), after.height());
 }
 
 void MapViewExtras::ShowZoom(int zoom) {

@@ -42,26 +42,19 @@ public:
     // the cells the block will take.
     QImage DragPicture(const QImage& picture) const;
 
-    // A read-only box in the window's status strip that tells the zoom
-    // ("Zoom: 3x"), hidden at 1x. It stands right of the given box and out
-    // of the strip's layout, so it never moves or squeezes the other boxes.
+    // A read-only box that tells the zoom ("Zoom: 3x"), hidden at 1x; the
+    // window shows it at its foot, below the map.
     QLineEdit* ZoomBox() const { return mZoomBox; }
-    void PlaceZoomBoxAfter(QWidget* box);
-    // The same text at the foot of the View menu, greyed out: it shows also
-    // where the window is too narrow for the box.
+    // The same text at the foot of the View menu, greyed out.
     QAction* ZoomItem() const { return mZoomItem; }
     static QString ZoomText(int zoom);
     // What the Show Grid item says when the pointer rests on it: below the
     // grid's zoom, why no lines show.
     static QString GridTip(int zoom);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void RefreshProblems();
     void ShowZoom(int zoom);
-    void FollowBox();
 
     MapCanvas& mCanvas;
     MapMenus& mMenus;
@@ -70,5 +63,4 @@ private:
     const VX_Map* mMap = nullptr;
     QLineEdit* mZoomBox;
     QAction* mZoomItem;
-    QWidget* mZoomAfter = nullptr;
 };

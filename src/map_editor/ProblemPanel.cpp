@@ -2,10 +2,11 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "ListLines.h"
 
 namespace {
 
@@ -77,10 +78,20 @@ void ProblemPanel::ShowShownPages() {
         ++shown;
         width = qMax(width, mWidths.at(i));
     }
-    setFixedWidth(width);
+    const int before = mWanted;
+    mWanted = shown > 0 ? width : 0;
+    setFixedWidth(qMin(width, qMax(kPanelWidth, mLimit)));
     // One page alone looks as the problems list always did: no tab.
     tabPages->tabBar()->setVisible(shown > 1);
     setVisible(shown > 0);
+    if (mWanted != before) emit WantedWidthChanged(before, mWanted);
+}
+
+void ProblemPanel::LimitWidth(int most) {
+    if (most == mLimit) return;
+    mLimit = most;
+    const int width = qMax(kPanelWidth, mWanted);
+    setFixedWidth(qMin(width, qMax(kPanelWidth, mLimit)));
 }
 
 QString ProblemPanel::Title(int count) {
@@ -92,22 +103,6 @@ QString ProblemPanel::Title(int count) {
 void ProblemPanel::SetProblems(const QList<MapProblem>& problems) {
     lblProblems->setText(Title(int(problems.size())));
     lstProblems->setAccessibleDescription(lblProblems->text());
-    // Keep the reader's place when an edit leaves the list much as it was.
-    const int row = lstProblems->currentRow();
-    const int scroll = lstProblems->verticalScrollBar()->value();
-    lstProblems->setUpdatesEnabled(false);
-    lstProblems->clear();
-    const int shown = qMin(int(problems.size()), kListLimit);
-    QStringList lines;
-    lines.reserve(shown + 1);
-    for (int i = 0; i < shown; ++i) lines << problems.at(i).text;
-    if (problems.size() > shown)
-        lines << QStringLiteral("... and %1 more").arg(problems.size() - shown);
-    lstProblems->addItems(lines);
-    if (row >= 0 && row < shown) {
-        const QSignalBlocker quiet(lstProblems);
-        lstProblems->setCurrentRow(row);
-    }
-    lstProblems->verticalScrollBar()->setValue(scroll);
-    lstProblems->setUpdatesEnabled(true);
+    ListLines::Show(*lstProblems, int(problems.size()), kListLimit,
+                    [&problems](int i) { return problems.at(i).text; });
 }

@@ -30,10 +30,15 @@ public:
 
     // The pages: the problems list is page 0.
     static constexpr int kProblemsPage = 0;
-    // The panel is as wide as the widest page shown.
+    // The panel is as wide as the widest page shown, within its limit.
     int AddPage(QWidget* page, const QString& title, int width);
     void ShowPage(int index, bool on);
     bool PageShown(int index) const;
+    // The most the panel may take beside the map; never less than the
+    // problems list's own width. The pages scroll within it.
+    void LimitWidth(int most);
+    // The width the shown pages want beside the map; 0 while none shows.
+    int WantedWidth() const { return mWanted; }
     QTabWidget* Tabs() const { return tabPages; }
 
     QLabel* TitleLabel() const { return lblProblems; }
@@ -42,6 +47,8 @@ public:
 signals:
     // The index of the chosen problem in the list last set.
     void ProblemChosen(int index);
+    // The width the shown pages want changed (a page shown or hidden).
+    void WantedWidthChanged(int before, int after);
 
 private:
     void ShowShownPages();
@@ -49,6 +56,8 @@ private:
     QTabWidget* tabPages;
     QList<bool> mShown;
     QList<int> mWidths;
+    int mWanted = 0;
+    int mLimit = QWIDGETSIZE_MAX;
     QLabel* lblProblems;
     QListWidget* lstProblems;
 };

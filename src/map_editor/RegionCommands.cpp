@@ -1,21 +1,19 @@
 #include "RegionCommands.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <cmath>
 
 #include "AppInfo.h"
+#include "CountedText.h"
 #include "EditorPrompt.h"
-#include "FairnessPage.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapOverlay.h"
 #include "MapView.h"
 #include "MapWindowServices.h"
-#include "ProblemPanel.h"
 #include "VX_Map.h"
 
 namespace {
@@ -36,34 +34,32 @@ void Outline(QPainter& painter, const QRect& rect, const QColor& colour, int wid
     painter.drawRect(rect.adjusted(in, in, -in - 1, -in - 1));
 }
 
+QString BlocksAndStartPoints(const MapRegion& region) {
+    return CountedText(region.Blocks().size(), "block", "blocks") + QStringLiteral(", ") +
+           CountedText(region.StartPoints().size(), "start point", "start points");
+}
+
 }  // namespace
 
 RegionCommands::RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canvas,
-                               MapOverlay& overlay, ProblemPanel& panel,
-                               MapWindowServices& services)
+                               MapOverlay& overlay, MapWindowServices& services)
     : QObject(&window),
       mWindow(window),
       mMenus(menus),
       mCanvas(canvas),
       mOverlay(overlay),
-      mPanel(panel),
       mServices(services),
-      txtRegion(new QLineEdit(&canvas)),
-      mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)),
-      mFairness(new FairnessPage(&panel)) {
+      txtRegion(new QLabel(&window)),
+      mEscapeKey(new QAction(QStringLiteral("Clear Selection"), &window)) {
     txtRegion->setObjectName(QStringLiteral("txtRegion"));
     txtRegion->setAccessibleName(QStringLiteral("Selection"));
-    txtRegion->setReadOnly(true);
-    txtRegion->setFocusPolicy(Qt::NoFocus);
-    // Presses go through it to the map below.
-    txtRegion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    txtRegion->setWordWrap(true);
+    txtRegion->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     txtRegion->hide();
-    mCanvas.installEventFilter(this);
     mEscapeKey->setObjectName(QStringLiteral("actClearSelectionKey"));
     mEscapeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     mEscapeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     window.addAction(mEscapeKey);
-    mFairnessPage = mPanel.AddPage(mFairness, QStringLiteral("Fairness"), FairnessPage::kWidth);
     mOverlay.AddLayer([this](QPainter& painter, const QRect&) { Paint(painter); });
     Connect();
     Refresh();
@@ -91,27 +87,12 @@ void RegionCommands::Connect() {
     transform(m.Turn180, CellTransform::Kind::Turn180);
     transform(m.Turn270, CellTransform::Kind::Turn270);
     connect(m.Fill, &QAction::triggered, this, &RegionCommands::Fill);
-    const auto whole = [this](QAction* item, CellTransform::Kind kind) {
-        connect(item, &QAction::triggered, this, [this, kind] { TransformMap(kind); });
-    };
-    whole(m.MirrorMapLeftRight, CellTransform::Kind::MirrorLeftRight);
-    whole(m.MirrorMapTopBottom, CellTransform::Kind::MirrorTopBottom);
-    whole(m.TurnMap90, CellTransform::Kind::Turn90);
-    whole(m.TurnMap180, CellTransform::Kind::Turn180);
-    whole(m.TurnMap270, CellTransform::Kind::Turn270);
-    const std::vector<MapSymmetry> all = MapSymmetry::All();
-    for (QAction* item : m.Symmetrize) {
-        const MapSymmetry symmetry = all.at(size_t(item->data().toInt()));
-        connect(item, &QAction::triggered, this, [this, symmetry] { Symmetrize(symmetry); });
-    }
-    connect(m.ShowFairness, &QAction::toggled, this, &RegionCommands::ShowFairness);
 }
 
 void RegionCommands::SetMap(VX_Map* map) {
     mMap = map;
     mTool = map != nullptr ? std::make_unique<RegionTool>(*map) : nullptr;
     if (mTool) mTool->SetActive(mMenus.SelectRegion->isChecked());
-    mFairness->SetMap(map);
     if (mMap != nullptr) connect(mMap, &VX_Map::MapChanged, this, &RegionCommands::Refresh);
     Refresh();
 }
@@ -178,9 +159,7 @@ void RegionCommands::Copy() {
     RegionClipboard* clipboard = mServices.Regions();
     (clipboard != nullptr ? clipboard : &mOwnClipboard)->Put(mTool->Selected());
     const MapRegion copied = mTool->Selected();
-    mMessage = QStringLiteral("Copied %1 blocks, %2 start points")
-                   .arg(copied.Blocks().size())
-                   .arg(copied.StartPoints().size());
+    mMessage = QStringLiteral("Copied ") + BlocksAndStartPoints(copied);
     Refresh();
 }
 
@@ -230,46 +209,6 @@ void RegionCommands::Fill() {
     Report(mTool->Fill(mServices.SelectedBlockType()));
 }
 
-void RegionCommands::TransformMap(CellTransform transform) {
-    if (!mMap) return;
-    BusyGuard busy(mServices.UserPrompt());
-    Report(mMap->TransformMap(transform));
-}
-
-QString RegionCommands::SymmetrizeQuestion(const MapSymmetry& symmetry, int before, int after) {
-    return QStringLiteral(
-               "Symmetrize (%1): the rest of the map is replaced by copies of the part you "
-               "built. The map will have %2 start points (it has %3 now). Go on?")
-        .arg(symmetry.Description())
-        .arg(after)
-        .arg(before);
-}
-
-void RegionCommands::Symmetrize(MapSymmetry symmetry) {
-    if (!mMap) return;
-    Prompt& prompt = mServices.UserPrompt();
-    SymmetryPlan plan;
-    {
-        BusyGuard busy(prompt);
-        plan = mMap->PlanSymmetrize(symmetry);
-    }
-    if (!plan.possible) return Report(MapEditResult::Refused(plan.reason));
-    if (!prompt.YesNo(SymmetrizeQuestion(symmetry, plan.startPointsBefore, plan.startPointsAfter),
-                      AppInfo::kTitle, Prompt::Icon::Question))
-        return;
-    BusyGuard busy(prompt);
-    Report(mMap->Symmetrize(symmetry));
-}
-
-void RegionCommands::ShowFairness(bool on) {
-    if (mMenus.ShowFairness->isChecked() != on) {
-        mMenus.ShowFairness->setChecked(on);
-        return;
-    }
-    mPanel.ShowPage(mFairnessPage, on);
-    if (on) mFairness->Refresh();
-}
-
 void RegionCommands::Report(const MapEditResult& result) {
     if (result.refused()) {
         mMessage = result.reason;
@@ -287,23 +226,8 @@ void RegionCommands::Report(const MapEditResult& result) {
 
 void RegionCommands::ShowStatus(const QString& text) {
     txtRegion->setText(text);
-    txtRegion->setCursorPosition(0);
-    PlaceStatus();
-}
-
-void RegionCommands::PlaceStatus() {
-    // Bottom-left of the visible part of the map, as wide as its text.
-    const QRect room = mCanvas.Viewport().adjusted(4, 4, -4, -4);
-    const int wanted = txtRegion->fontMetrics().horizontalAdvance(txtRegion->text()) + 16;
-    const int height = txtRegion->sizeHint().height();
-    txtRegion->setGeometry(room.left(), room.bottom() + 1 - height,
-                           qMax(0, qMin(room.width(), wanted)), height);
-    txtRegion->raise();
-}
-
-bool RegionCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mCanvas && event->type() == QEvent::Resize) PlaceStatus();
-    return QObject::eventFilter(watched, event);
+    // A screen reader reads the box by its name and what it says.
+    txtRegion->setAccessibleDescription(text);
 }
 
 void RegionCommands::Refresh() {
@@ -342,11 +266,10 @@ void RegionCommands::Refresh() {
     }
     if (selected) {
         const MapRegion region = mTool->Selected();
-        return ShowStatus(QStringLiteral("Selected %1 x %2: %3 blocks, %4 start points")
+        return ShowStatus(QStringLiteral("Selected %1 x %2: ")
                               .arg(mTool->Selection().width())
-                              .arg(mTool->Selection().height())
-                              .arg(region.Blocks().size())
-                              .arg(region.StartPoints().size()));
+                              .arg(mTool->Selection().height()) +
+                          BlocksAndStartPoints(region));
     }
     ShowStatus(QStringLiteral("Select: drag a box over the map"));
 }

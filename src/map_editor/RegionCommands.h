@@ -6,43 +6,39 @@
 
 #include "CellTransform.h"
 #include "MapEditResult.h"
-#include "MapSymmetry.h"
 #include "RegionClipboard.h"
 #include "RegionTool.h"
 
-class FairnessPage;
 class MapCanvas;
 class MapMenus;
 class MapOverlay;
 class MapWindowServices;
-class ProblemPanel;
 class QAction;
-class QLineEdit;
+class QLabel;
 class QPainter;
 class QWidget;
 class VX_Map;
 
-// The map window's region and symmetry commands: the Region and Symmetry
-// menus, selection mode with its rubber band and outlines, Escape, the paste
-// outline that follows the pointer, the whole-map commands and the fairness
-// page beside the problems list. The window hands it its presses, pointer
-// movements and releases; outside selection mode it takes none of them.
+// The map window's region commands: the Region menu, selection mode with its
+// rubber band and outlines, Escape, and the paste outline that follows the
+// pointer. The window hands it its presses, pointer movements and releases;
+// outside selection mode it takes none of them. (The whole-map commands of
+// the Symmetry menu are SymmetryCommands'.)
 class RegionCommands : public QObject {
     Q_OBJECT
 
 public:
     RegionCommands(QWidget& window, MapMenus& menus, MapCanvas& canvas, MapOverlay& overlay,
-                   ProblemPanel& panel, MapWindowServices& services);
+                   MapWindowServices& services);
     ~RegionCommands() override;
 
     void SetMap(VX_Map* map);
     RegionTool* Tool() const { return mTool.get(); }
-    // Says what selection mode is doing: a box at the foot of the map area,
-    // over the picture, shown only in the mode, so that it shows however
-    // narrow the window and moves none of the status boxes.
-    QLineEdit* StatusBox() const { return txtRegion; }
+    // Says what selection mode is doing, shown only in the mode: a box that
+    // the window puts at its foot, below the map. A long text (a refusal)
+    // wraps onto more lines.
+    QLabel* StatusBox() const { return txtRegion; }
     QAction* EscapeKey() const { return mEscapeKey; }
-    FairnessPage* Fairness() const { return mFairness; }
 
     // Positions in pixels of the unzoomed picture. Press returns true when
     // the press was selection mode's (a left press in the mode).
@@ -59,32 +55,22 @@ public:
     void Delete();
     void Transform(CellTransform transform);
     void Fill();
-    void TransformMap(CellTransform transform);
-    void Symmetrize(MapSymmetry symmetry);
-    void ShowFairness(bool on);
-
-    // The question Symmetrize asks before it changes the map.
-    static QString SymmetrizeQuestion(const MapSymmetry& symmetry, int before, int after);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows what a command did, in the box in selection mode: a refusal
+    // beeps and says why.
+    void Report(const MapEditResult& result);
 
 private:
     void Connect();
     // The cell at a picture position, past the map's edges too.
     QPoint CellOf(QPoint pos) const;
-    // Shows what a command did: a refusal beeps and says why.
-    void Report(const MapEditResult& result);
     void Refresh();
     void ShowStatus(const QString& text);
-    void PlaceStatus();
     void Paint(QPainter& painter) const;
 
     QWidget& mWindow;
     MapMenus& mMenus;
     MapCanvas& mCanvas;
     MapOverlay& mOverlay;
-    ProblemPanel& mPanel;
     MapWindowServices& mServices;
     VX_Map* mMap = nullptr;
     std::unique_ptr<RegionTool> mTool;
@@ -92,8 +78,6 @@ private:
     RegionClipboard mOwnClipboard;
     QPoint mPointer{0, 0};
     QString mMessage;
-    QLineEdit* txtRegion;
+    QLabel* txtRegion;
     QAction* mEscapeKey;
-    FairnessPage* mFairness;
-    int mFairnessPage = -1;
 };

@@ -17,7 +17,9 @@
 #include "DragLauncher.h"
 #include "EditorPrompt.h"
 #include "MapCanvas.h"
+#include "MapCompare.h"
 #include "MapFileCommands.h"
+#include "MapFootBar.h"
 #include "MapHistoryView.h"
 #include "MapMenus.h"
 #include "MapMouseTool.h"
@@ -29,12 +31,16 @@
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
 #include "ScreenTwips.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
+#include "WorkspaceRoom.h"
 #include "frmPicSave.h"
 
 namespace {
 
 constexpr int16_t kFillType = 34;
+// The least width the map keeps beside the problems and fairness pages.
+constexpr int kLeastMapWidth = 256;
 
 // A read-only box at least as wide as designed, and wide enough for the
 // longest text it shows in the font this system gives it.
@@ -81,8 +87,9 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
       mPopup(new MapPopupMenu(this)),
       mProblemPanel(new ProblemPanel(this)),
       mExtras(new MapViewExtras(*mArea, *mMenus, *mProblemPanel, this)),
-      mRegions(new RegionCommands(*this, *mMenus, *mArea, mExtras->Overlay(), *mProblemPanel,
-                                  services)) {
+      mRegions(new RegionCommands(*this, *mMenus, *mArea, mExtras->Overlay(), services)),
+      mCompare(new MapCompare(*mMenus, *mArea, mExtras->Overlay(), *mProblemPanel, services)),
+      mSymmetry(new SymmetryCommands(*this, *mMenus, *mProblemPanel, services)) {
     setObjectName(QStringLiteral("VX_Map_2d"));
     setFocusPolicy(Qt::StrongFocus);
     auto* toolBar = new QWidget(this);
@@ -98,7 +105,6 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
         StatusBox(toolBar, "txtType", "Block type", 105, QStringLiteral("Type: 37   Class: M"));
     for (QLineEdit* box : {txtFileName, txtSize, txtPos, txtType}) row->addWidget(box);
     row->addStretch();
-    mExtras->PlaceZoomBoxAfter(txtType);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -110,6 +116,13 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     mapRow->addWidget(mArea, 1);
     mapRow->addWidget(mProblemPanel);
     column->addLayout(mapRow, 1);
+    // Below the map, shown only while selection mode or a zoom has
+    // something to say, so neither box covers a cell of the map.
+    auto* footBar = new MapFootBar(this);
+    footBar->AddBox(mRegions->StatusBox(), 1);
+    footBar->AddBox(mExtras->ZoomBox(), 0, Qt::AlignRight);
+    column->addWidget(footBar);
+    connect(mProblemPanel, &ProblemPanel::WantedWidthChanged, this, &VX_Map_2d::MakeRoomBeside);
     txtPos->setText(QStringLiteral("Pos: "));
     txtType->setText(QStringLiteral("Type: "));
     mMenus->ViewToolBar->setChecked(mFrame.ToolBarVisible());
@@ -120,6 +133,7 @@ VX_Map_2d::VX_Map_2d(MapWindowServices& services, QWidget* parent)
     connect(mArea, &MapCanvas::Pressed, this, &VX_Map_2d::PressAt);
     connect(mArea, &MapCanvas::Dropped, this, &VX_Map_2d::TakeDrop);
     connect(mArea, &MapCanvas::Released, mRegions, &RegionCommands::Release);
+    connect(mSymmetry, &SymmetryCommands::Finished, mRegions, &RegionCommands::Report);
     // The picture moves under a pointer that stays put: the keys act on the
     // cell that is under the pointer now.
     connect(mArea, &MapCanvas::ZoomChanged, this, &VX_Map_2d::RetakePointerCell);
@@ -199,6 +213,26 @@ QSize VX_Map_2d::sizeHint() const {
                  29 + 480);
 }
 
+void VX_Map_2d::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    mProblemPanel->LimitWidth(width() - kLeastMapWidth);
+}
+
+// The pages beside the map take their room from the workspace, as far as it
+// has room, rather than from the map; hidden, they give back what they took.
+void VX_Map_2d::MakeRoomBeside(int before, int after) {
+    const QSize room = WorkspaceRoom::For(*this);
+    if (!room.isValid()) return;
+    int grow = after - before;
+    if (grow > 0)
+        grow = qMax(0, qMin(grow, room.width() - width()));
+    else
+        grow = -qMin(-grow, mGrownForPages);
+    if (grow == 0) return;
+    mGrownForPages += grow;
+    WorkspaceRoom::Resize(*this, size() + QSize(grow, 0));
+}
+
 QString VX_Map_2d::CheckMapTitle() {
     return AppInfo::kTitle + QStringLiteral(" Map Validation");
 }
@@ -224,6 +258,7 @@ void VX_Map_2d::ConnectMenus() {
     });
     connect(m->LoadScenario, &QAction::triggered, this, [&files] { files.OpenScenario(); });
     connect(m->CreateMap, &QAction::triggered, this, [&files] { files.NewMap(); });
+    connect(m->GenerateCity, &QAction::triggered, this, [&files] { files.GenerateCity(); });
     connect(m->CreateScenario, &QAction::triggered, this, [&files] { files.NewScenario(); });
     connect(m->Save, &QAction::triggered, this, &VX_Map_2d::SaveMap);
     connect(m->SaveAs, &QAction::triggered, this, &VX_Map_2d::SaveMapAs);
@@ -264,6 +299,8 @@ void VX_Map_2d::AttachDocument(std::unique_ptr<VX_Map> map) {
     mArea->SetMap(mMap.get());
     mExtras->SetMap(mMap.get());
     mRegions->SetMap(mMap.get());
+    mCompare->SetMap(mMap.get());
+    mSymmetry->SetMap(mMap.get());
     connect(mMap.get(), &VX_Map::MapChanged, this, &VX_Map_2d::Redraw);
     // The keeper of recovery copies writes only what announced a change.
     connect(mMap.get(), &VX_Map::MapChanged, this, &ChildWindow::StateChanged);

@@ -10,6 +10,7 @@
 #include "VX_Map.h"
 
 class MapCanvas;
+class MapCompare;
 class MapWindowServices;
 class MapMenus;
 class MapMouseTool;
@@ -18,6 +19,7 @@ class MapPopupMenu;
 class MapView;
 class ProblemPanel;
 class RegionCommands;
+class SymmetryCommands;
 class QAction;
 class QLineEdit;
 class QMimeData;
@@ -84,6 +86,9 @@ public:
     ProblemPanel* ProblemList() const { return mProblemPanel; }
     // Selection mode, regions, symmetry and the fairness page.
     RegionCommands* Regions() const { return mRegions; }
+    // File > Compare With: the changes against another map, marked and listed.
+    MapCompare* Compare() const { return mCompare; }
+    SymmetryCommands* Symmetry() const { return mSymmetry; }
 
     // Mouse editing on plain values (pixels on the map picture).
     void PointerAt(QPoint pos);
@@ -130,6 +135,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void EnsureDocument();
@@ -145,6 +151,7 @@ private:
     void UpdateUndoMenus();
     void ShowPopup(QPoint globalPos);
     void TakeDrop(const QMimeData* data, QPoint pos);
+    void MakeRoomBeside(int before, int after);
 
     MapWindowServices& mFrame;
     std::unique_ptr<VX_Map> mMap;
@@ -162,6 +169,10 @@ private:
     ProblemPanel* mProblemPanel;
     MapViewExtras* mExtras;
     RegionCommands* mRegions;
+    MapCompare* mCompare;
+    SymmetryCommands* mSymmetry;
     QAction* mInsertKey = nullptr;
     QAction* mDeleteKey = nullptr;
+    // How much wider the window became for the pages beside the map.
+    int mGrownForPages = 0;
 };

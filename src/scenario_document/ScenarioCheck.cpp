@@ -32,6 +32,20 @@ double Value(const cCondition& condition, int item) {
     return condition.Parms(item).value_or(0.0);
 }
 
+// A parameter as a map cell: the nearest whole number, brought into the range
+// of map coordinates (16 bits). A value past that range lies off every map
+// all the same, and the cells' rectangle stays clear of overflow whatever
+// number the file holds (2147483647, 3e9...).
+int CellCoordinate(const cCondition& condition, int item) {
+    return NumberText::ToInt16(Value(condition, item));
+}
+
+// How a message names that coordinate: the whole number the file gives.
+QString CellText(const cCondition& condition, int item) {
+    const double value = Value(condition, item);
+    return Num(std::isfinite(value) ? std::nearbyint(value) : value);
+}
+
 // A unit type that a unit can be: one of the eleven named types, not "any unit".
 bool PlacedUnitType(int32_t code) {
     return code >= 0 && code < Scenarios::kAnyUnit &&
@@ -273,22 +287,22 @@ void ScenarioCheck::CheckCodes(const cCondition& condition) {
 }
 
 void ScenarioCheck::CheckTargets(const cCondition& condition) {
-    const auto cell = [&](int item) { return Code(condition, item); };
+    const auto cell = [&](int item) { return CellCoordinate(condition, item); };
+    const auto text = [&](int item) { return CellText(condition, item); };
     if (condition.VictoryType == 7) {
         const int x = cell(0), y = cell(1);
         if (InsideMap(x, y)) return;
         AddForCondition(Kind::ConditionTarget, QRect(x, y, 1, 1),
                         QStringLiteral("Condition %1 (%2) points at %3:%4, outside the %5 map.")
                             .arg(mPosition)
-                            .arg(Quoted(condition.VictoryText()))
-                            .arg(x)
-                            .arg(y)
-                            .arg(MapSize()));
+                            .arg(Quoted(condition.VictoryText()), text(0), text(1), MapSize()));
     } else if (condition.VictoryType == 8) {
         const int x1 = cell(0), y1 = cell(1), x2 = cell(2), y2 = cell(3);
         const QRect cells(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)));
+        // Which corner comes first, by the numbers as given.
+        const auto v = [&](int item) { return std::nearbyint(Value(condition, item)); };
         QString fault;
-        if (x1 > x2 || y1 > y2) {
+        if (v(0) > v(2) || v(1) > v(3)) {
             fault = QStringLiteral("has its corners swapped (the first must be the top left)");
         } else if (!InsideMap(x1, y1) || !InsideMap(x2, y2)) {
             fault = QStringLiteral("lies %1 outside the %2 map")
@@ -298,15 +312,11 @@ void ScenarioCheck::CheckTargets(const cCondition& condition) {
         } else {
             return;
         }
-        AddForCondition(Kind::ConditionTarget, cells,
-                        QStringLiteral("Condition %1 (%2): the square %3:%4 - %5:%6 %7.")
-                            .arg(mPosition)
-                            .arg(Quoted(condition.VictoryText()))
-                            .arg(x1)
-                            .arg(y1)
-                            .arg(x2)
-                            .arg(y2)
-                            .arg(fault));
+        AddForCondition(
+            Kind::ConditionTarget, cells,
+            QStringLiteral("Condition %1 (%2): the square %3:%4 - %5:%6 %7.")
+                .arg(mPosition)
+                .arg(Quoted(condition.VictoryText()), text(0), text(1), text(2), text(3), fault));
     }
 }
 

@@ -142,21 +142,29 @@ public:
     // scenario's own folder when it is not in MapFolder. A map name that
     // differs from the file's only in letter case finds the file, as in the
     // game. Throws ScenarioError; what was read before the error stays, the
-    // map is not read and Saved stays false. A file that holds no scenario
-    // line at all (empty, binary, a map) is refused whole (kNotAScenario).
+    // map is not read and Saved stays false. Lines may end in CR LF, LF or CR
+    // (the last one in nothing), and a UTF-8 byte-order mark at the start is
+    // skipped. In a file whose lines do not end in CR LF, the line breaks
+    // inside plot texts become CR LF; in one whose lines do, every byte of a
+    // text is kept. A file that
+    // holds no scenario line at all (empty, binary, a map) is refused whole
+    // (kNotAScenario).
     void ReadFile(const QString& FilePath, const QString& MapFolder,
                   MapSearch search = MapSearch::MapFolder);
     // Reads the scenario from the text of a file (FileName is not changed).
     void ReadText(const QByteArray& text, const QString& MapFolder);
-    // True when some line of the text starts with a scenario keyword (any
-    // letter case, any line end): only then is the text a scenario.
+    // True when the reader would act on some line of the text (a keyword it
+    // knows, in any letter case) or the text has a version line (VOD_VER...):
+    // only then is the text a scenario. A text that would read as nothing at
+    // all is none, whatever ends its lines.
     static bool HoldsScenarioLines(const QByteArray& text);
     static QString NotAScenarioText();
     // The message for a map found in none of the folders searched.
     static QString MissingMapMessage(const QString& mapName, const QStringList& folders);
     // Writes the scenario to sFile, through a temporary file renamed into
     // place after the backup rule. Throws ScenarioError for errors 1, 5 and 6
-    // and when the file system fails; Saved becomes true only on success.
+    // and when the file system fails; Saved becomes true only on success. A
+    // save that went through without its backup says why through the prompt.
     void SaveScenario(const QString& sFile);
     // The text SaveScenario writes, in the game's code page.
     QByteArray FileText() const;

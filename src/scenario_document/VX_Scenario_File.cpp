@@ -13,6 +13,7 @@
 #include "Prompt.h"
 #include "SafeFile.h"
 #include "Scenarios.h"
+#include "TextLines.h"
 #include "VX_Scenario.h"
 
 namespace {
@@ -83,41 +84,132 @@ bool SameKeyword(QByteArrayView keyword, const char* upper) {
     return true;
 }
 
+// The lines of a scenario file, each cut into its keyword and value. A line
+// ends at CR LF, CR or LF, or at the end of the text, and a byte-order mark
+// before the first line is skipped, so a file saved on any system reads
+// alike. The keyword is the text before the line's first blank, the value the
+// rest, both trimmed of blanks; a line with no blank is all keyword, and
+// where no blank follows anywhere in the text the keyword is empty.
+class ScenarioLines {
+public:
+    explicit ScenarioLines(const QByteArray& text) { mLines.SetText(text); }
+
+    struct Line {
+        qsizetype start = 0;   // where the line starts in the text
+        qsizetype blank = -1;  // the first blank from there on, -1: none
+        QByteArrayView text;   // the whole line, without its end
+        QByteArrayView keyword;
+        QByteArrayView value;
+    };
+
+    bool Next(Line& line) {
+        const QByteArray& text = mLines.Text();
+        line.start = mLines.Position();
+        if (!mLines.Next(line.text)) return false;
+        const qsizetype end = line.start + line.text.size();
+        line.blank = NextBlank(line.start);
+        line.keyword = {};
+        line.value = {};
+        if (line.blank >= 0 && line.blank < end) {
+            line.keyword = QByteArrayView(text).sliced(line.start, line.blank - line.start);
+            line.value = QByteArrayView(text).sliced(line.blank + 1, end - line.blank - 1);
+        } else if (line.blank >= 0) {
+            line.keyword = line.text;
+        }
+        line.keyword = NumberText::TrimBlanks(line.keyword);
+        line.value = NumberText::TrimBlanks(line.value);
+        return true;
+    }
+
+    // Goes on from pos, past one more character: where a text block ends,
+    // what follows its "}" (normally the end of that line) is passed over.
+    // A CR LF counts as one character.
+    void ContinuePastOneAfter(qsizetype pos) {
+        const QByteArray& text = mLines.Text();
+        if (pos < text.size()) {
+            const bool crLf = text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+            pos += crLf ? 2 : 1;
+        }
+        mLines.Seek(pos);
+    }
+
+    const QByteArray& Text() const { return mLines.Text(); }
+
+private:
+    // The first blank at or after p; the answer is kept, so a text with few
+    // blanks is not searched again for every line.
+    qsizetype NextBlank(qsizetype p) {
+        if (mBlank == kUnknown || (mBlank >= 0 && mBlank < p)) mBlank = Text().indexOf(' ', p);
+        return mBlank;
+    }
+
+    static constexpr qsizetype kUnknown = -2;
+    TextLines mLines;
+    qsizetype mBlank = kUnknown;
+};
+
+// The keywords the reader acts on, the plot texts' among them.
+constexpr const char* kTextKeywords[VX_Scenario::kTextCount] = {
+    "STORYTEXT", "OBJECTIVETEXT", "SUCCESSTEXT", "FAILURETEXT", "TIPTEXT", "COMMENTTEXT"};
+constexpr const char* kLineKeywords[] = {"FUNDS",  "MAP",          "RANDOM",
+                                         "PLAYER", "BRIBEADVANCE", "ALLIANCE",
+                                         "VCOND",  "UNIT",         "SCENARIONAME"};
+
+int TextIndex(QByteArrayView keyword) {
+    for (int i = 0; i < VX_Scenario::kTextCount; ++i) {
+        if (SameKeyword(keyword, kTextKeywords[i])) return i;
+    }
+    return -1;
+}
+
+// Whether the text's first line ends in CR LF, as the game's files do (a
+// text of one line counts as such).
+bool EndsLinesWithCrLf(const QByteArray& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') return false;
+        if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n';
+    }
+    return true;
+}
+
+// A text block's line breaks as the document keeps them, CR LF: for a file
+// whose lines end otherwise, the breaks inside its texts are its line ends.
+QByteArray WithCrLf(QByteArrayView block) {
+    QByteArray out;
+    out.reserve(block.size());
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        const char c = block[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < block.size() && block[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 // One pass over a scenario file's text into the document.
 class VX_Scenario::Reader {
 public:
-    Reader(VX_Scenario& doc, const QByteArray& text) : mDoc(doc), mText(text) {}
+    Reader(VX_Scenario& doc, const QByteArray& text)
+        : mDoc(doc), mLines(text), mTextBreaksAsRead(EndsLinesWithCrLf(text)) {}
 
     void Run() {
-        const qsizetype size = mText.size();
-        qsizetype p = 0;
-        while (p < size) {
-            const qsizetype cr = mText.indexOf('\r', p);
-            if (cr < 0) break;  // a last line without CR is not read
-            const qsizetype blank = NextBlank(p);
-            QByteArrayView keyword;
-            QByteArrayView value;
-            if (blank >= 0 && blank < cr) {
-                keyword = QByteArrayView(mText).sliced(p, blank - p);
-                value = QByteArrayView(mText).sliced(blank + 1, cr - blank - 1);
-            } else if (blank >= 0) {
-                keyword = QByteArrayView(mText).sliced(p, cr - p);
-            }
-            keyword = NumberText::TrimBlanks(keyword);
-            value = NumberText::TrimBlanks(value);
-            CountLinesTo(p);
-            p = cr + 2;
+        ScenarioLines::Line line;
+        while (mLines.Next(line)) {
+            CountLinesTo(line.start);
             try {
-                const int text = TextIndex(keyword);
+                const int text = TextIndex(line.keyword);
                 if (text >= 0) {
-                    p = ReadTextBlock(text, blank);
+                    ReadTextBlock(text, line.blank);
                 } else {
-                    Dispatch(keyword, value);
+                    Dispatch(line.keyword, line.value);
                 }
             } catch (ScenarioError& error) {
-                error.SetPlace(mLine, QString::fromLatin1(keyword).toUpper());
+                error.SetPlace(mLine, QString::fromLatin1(line.keyword).toUpper());
                 throw;
             }
         }
@@ -125,43 +217,37 @@ public:
 
 private:
     // Brings mLine to the 1-based number of the line that starts at pos,
-    // lines ended by CR as the reader ends them; counts on from where it
-    // counted last, so the whole text is counted once.
+    // counting every line end (CR LF once); counts on from where it counted
+    // last, so the whole text is counted once.
     void CountLinesTo(qsizetype pos) {
-        const auto crs = std::count(mText.cbegin() + mCounted, mText.cbegin() + pos, '\r');
-        mLine = int(std::min<qsizetype>(qsizetype(mLine) + crs, INT_MAX - 1));
+        const QByteArray& text = mLines.Text();
+        qsizetype ends = 0;
+        for (qsizetype i = mCounted; i < pos; ++i) {
+            if (text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))) ++ends;
+        }
+        mLine = int(std::min<qsizetype>(qsizetype(mLine) + ends, INT_MAX - 1));
         mCounted = pos;
     }
 
-    // The first blank at or after p; the answer is kept, so a text with few
-    // blanks is not searched again for every line.
-    qsizetype NextBlank(qsizetype p) {
-        if (mBlank == kUnknown || (mBlank >= 0 && mBlank < p)) mBlank = mText.indexOf(' ', p);
-        return mBlank;
-    }
-
-    static int TextIndex(QByteArrayView keyword) {
-        for (int i = 0; i < kTextCount; ++i) {
-            if (SameKeyword(keyword, kTextKeywords[i])) return i;
-        }
-        return -1;
-    }
-
     // The block runs from after the blank that follows the keyword to the next
-    // "}", across line ends. Returns where reading goes on.
-    qsizetype ReadTextBlock(int index, qsizetype blank) {
+    // "}", across line ends; reading goes on after it.
+    void ReadTextBlock(int index, qsizetype blank) {
+        const QByteArray& text = mLines.Text();
         const qsizetype start = blank + 1;
-        const qsizetype close = mText.indexOf('}', start);
+        const qsizetype close = text.indexOf('}', start);
         if (close < 0) {
             throw ScenarioError(ScenarioError::kInputPastEnd,
                                 QStringLiteral("Input past end of file: the %1 text has no "
                                                "closing \"}\".")
                                     .arg(TextKeyword(index)));
         }
+        // In the game's own CR LF files every byte of a text is kept, a lone
+        // CR or LF too.
+        const QByteArrayView bytes = QByteArrayView(text).sliced(start, close - start + 1);
         const QString block =
-            CodePage::ToUnicode(QByteArrayView(mText).sliced(start, close - start + 1));
+            mTextBreaksAsRead ? CodePage::ToUnicode(bytes) : CodePage::ToUnicode(WithCrLf(bytes));
         mDoc.mTexts[static_cast<std::size_t>(index)] = StripBraces(block);
-        return close + 2;
+        mLines.ContinuePastOneAfter(close + 1);
     }
 
     void Dispatch(QByteArrayView keyword, QByteArrayView bytes) {
@@ -269,13 +355,9 @@ private:
         mDoc.mSaved = false;
     }
 
-    static constexpr qsizetype kUnknown = -2;
-    static constexpr const char* kTextKeywords[kTextCount] = {
-        "STORYTEXT", "OBJECTIVETEXT", "SUCCESSTEXT", "FAILURETEXT", "TIPTEXT", "COMMENTTEXT"};
-
     VX_Scenario& mDoc;
-    const QByteArray& mText;
-    qsizetype mBlank = kUnknown;
+    ScenarioLines mLines;
+    bool mTextBreaksAsRead;
     // The line being read and how far its number has been counted.
     int mLine = 1;
     qsizetype mCounted = 0;
@@ -317,27 +399,17 @@ QString VX_Scenario::NotAScenarioText() {
 }
 
 bool VX_Scenario::HoldsScenarioLines(const QByteArray& text) {
-    static const char* const kKeywords[] = {
-        "FUNDS",    "MAP",           "RANDOM",      "PLAYER",       "BRIBEADVANCE",
-        "ALLIANCE", "VCOND",         "UNIT",        "SCENARIONAME", "STORYTEXT",
-        "TIPTEXT",  "OBJECTIVETEXT", "SUCCESSTEXT", "FAILURETEXT",  "COMMENTTEXT"};
-    const qsizetype size = text.size();
-    qsizetype p = 0;
-    while (p < size) {
-        while (p < size && (text[p] == ' ' || text[p] == '\t')) ++p;
-        qsizetype end = p;
-        while (end < size && text[end] != ' ' && text[end] != '\t' && text[end] != '\r' &&
-               text[end] != '\n')
-            ++end;
-        const QByteArrayView word = QByteArrayView(text).sliced(p, end - p);
-        if (word.size() >= 7 && SameKeyword(word.first(7), "VOD_VER")) return true;
-        for (const char* keyword : kKeywords) {
-            if (SameKeyword(word, keyword)) return true;
+    // The lines as the reader cuts them: up to the first line it would act
+    // on, it reads nothing, so this finds whether it reads anything at all.
+    ScenarioLines lines(text);
+    ScenarioLines::Line line;
+    while (lines.Next(line)) {
+        const QByteArrayView trimmed = NumberText::TrimBlanks(line.text);
+        if (trimmed.size() >= 7 && SameKeyword(trimmed.first(7), "VOD_VER")) return true;
+        if (TextIndex(line.keyword) >= 0) return true;
+        for (const char* keyword : kLineKeywords) {
+            if (SameKeyword(line.keyword, keyword)) return true;
         }
-        // On to the start of the next line.
-        p = end;
-        while (p < size && text[p] != '\r' && text[p] != '\n') ++p;
-        while (p < size && (text[p] == '\r' || text[p] == '\n')) ++p;
     }
     return false;
 }
@@ -463,11 +535,16 @@ void VX_Scenario::SaveScenario(const QString& sFile) {
     if (!mMap) throw ScenarioError::Object(5);
     if (Players.Count() == 0) throw ScenarioError::Object(6);
     const QByteArray text = FileText();
-    // Keep the oldest version this editor overwrote. A failed copy does not
-    // stop the save. A failed write leaves the old file whole and no backup
-    // made for it.
-    const SafeFile::Failure failure = SafeFile::WriteWithBackup(sFile, text);
+    // Keep the oldest version this editor overwrote. A failed backup does not
+    // stop the save, which says so once it went through. A failed write
+    // leaves the old file whole and no backup made for it.
+    SafeFile::Failure backup;
+    const SafeFile::Failure failure = SafeFile::WriteWithBackup(sFile, text, &backup);
     if (failure.failed()) throw ScenarioError(failure.number, failure.reason);
     mSavedStamp = FileStamp::Of(sFile);
     SetSaved(true);
+    if (backup.failed()) {
+        mPrompt->Message(SafeFile::BackupNote(sFile, backup), AppInfo::kTitle,
+                         Prompt::Icon::Warning);
+    }
 }

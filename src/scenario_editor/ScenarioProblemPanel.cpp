@@ -13,6 +13,11 @@ ScenarioProblemPanel::ScenarioProblemPanel(QWidget* parent)
     mStatus->setWordWrap(true);
     mList->setObjectName(QStringLiteral("lstScenarioProblems"));
     mList->setAccessibleName(QStringLiteral("Scenario problems list"));
+    // Long lines wrap within the list's width; each also shows whole as its
+    // tool tip.
+    mList->setWordWrap(true);
+    mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mList->setResizeMode(QListView::Adjust);
     mStatus->setBuddy(mList);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 4);

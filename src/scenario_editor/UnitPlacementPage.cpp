@@ -261,6 +261,19 @@ void CopyPixels(QImage& to, const QImage& from, const QRect& r) {
     }
 }
 
+// The four sides of a ring two pixels wide round a box of pixels (corners
+// included), one pixel clear of it, in an image of the given size.
+void AddRing(std::vector<QRect>& rings, int left, int top, int right, int bottom,
+             const QSize& size) {
+    const int l = left - 3;
+    const int t = top - 3;
+    const int r = right + 3;
+    const int b = bottom + 3;
+    for (const QRect& side : {Clipped(l, t, r, t + 1, size), Clipped(l, b - 1, r, b, size),
+                              Clipped(l, t, l + 1, b, size), Clipped(r - 1, t, r, b, size)})
+        rings.push_back(side);
+}
+
 }  // namespace
 
 bool UnitPlacementPage::HasCleanPicture(const VX_Map* map) const {
@@ -308,7 +321,7 @@ QPoint UnitPlacementPage::OnMap(QPoint cell) const {
     return QPoint(std::clamp(cell.x(), 0, xs - 1), std::clamp(cell.y(), 0, ys - 1));
 }
 
-// A ring two pixels wide, two pixels out from each problem cell.
+// A ring round each problem cell in the main view.
 std::vector<QRect> UnitPlacementPage::ProblemRingRects(int cell) const {
     const PictureSurface& main = mFrame->View()->Surface();
     const QSize size = main.Image().size();
@@ -317,15 +330,26 @@ std::vector<QRect> UnitPlacementPage::ProblemRingRects(int cell) const {
         const QPoint c = OnMap(p);
         const int ux = cell * c.x() + 60;
         const int uy = cell * c.y() + 60;
-        const int l = main.ToPixelX(ux) - 3;
-        const int t = main.ToPixelY(uy) - 3;
-        const int r = main.ToPixelX(ux + cell) + 2;
-        const int b = main.ToPixelY(uy + cell) + 2;
-        for (const QRect& side : {Clipped(l, t, r, t + 1, size), Clipped(l, b - 1, r, b, size),
-                                  Clipped(l, t, l + 1, b, size), Clipped(r - 1, t, r, b, size)})
-            rings.push_back(side);
+        AddRing(rings, main.ToPixelX(ux), main.ToPixelY(uy), main.ToPixelX(ux + cell) - 1,
+                main.ToPixelY(uy + cell) - 1, size);
     }
     return rings;
+}
+
+// The same rings in the sub-map, round the units' boxes there.
+void UnitPlacementPage::DrawSubMapRings(PictureSurface& sub, double cell) const {
+    const double z = mSubMapZoom;
+    const double s = z * cell;
+    QImage& image = sub.Image();
+    std::vector<QRect> rings;
+    for (const QPoint& p : mProblemCells) {
+        const QPoint c = OnMap(p);
+        const double sx = (cell * c.x() + 60 - mSubMapLeft) * z;
+        const double sy = (cell * c.y() + 60 - mSubMapTop) * z;
+        AddRing(rings, sub.ToPixelX(sx), sub.ToPixelY(sy), sub.ToPixelX(sx + s),
+                sub.ToPixelY(sy + s), image.size());
+    }
+    for (const QRect& r : rings) FillPixels(image, r, kProblemRing.rgb());
 }
 
 void UnitPlacementPage::SetProblemCells(std::vector<QPoint> cells) {
@@ -408,6 +432,7 @@ void UnitPlacementPage::DrawUnitMaps(double x, double y) {
     CopyToSubMap(sub);
     const bool redrawn = DrawMainView(map, w, h, cell);
     for (const auto& unit : mScenario.Units) DrawSubMapUnit(sub, *unit, cell, w, h);
+    DrawSubMapRings(sub, cell);
     mSubMap->Refresh();
     mFrame->View()->Refresh();
     if (redrawn) {

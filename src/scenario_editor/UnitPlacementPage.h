@@ -42,8 +42,8 @@ public:
     // The read-outs for the cell at a main-view point in twips.
     void ShowCellInfo(double x, double y);
     // Cells whose units the scenario check found at fault: each is ringed in
-    // the main view by the next redraw, a cell off the map at the nearest
-    // cell of its edge. Empty: no rings.
+    // the main view and in the sub-map by the next redraw, a cell off the map
+    // at the nearest cell of its edge. Empty: no rings.
     void SetProblemCells(std::vector<QPoint> cells);
     const std::vector<QPoint>& ProblemCells() const { return mProblemCells; }
     // Brings a cell into sight: the sub-map shows its surroundings, the main
@@ -95,6 +95,7 @@ private:
     std::vector<QRect> SourceFrameRects(double w, double h) const;
     std::vector<QRect> UnitCellRects(int cell) const;
     std::vector<QRect> ProblemRingRects(int cell) const;
+    void DrawSubMapRings(PictureSurface& sub, double cell) const;
     QPoint OnMap(QPoint cell) const;
     bool DrawMainView(const VX_Map* map, double w, double h, double cell);
     void DrawSubMapUnit(PictureSurface& sub, const cUnit& unit, double cell, double w,

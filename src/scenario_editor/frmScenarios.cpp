@@ -7,14 +7,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QUndoView>
+#include <QVBoxLayout>
 
 #include "AppInfo.h"
 #include "ChangedFileQuestion.h"
@@ -35,6 +38,7 @@
 #include "UnitPlacementPage.h"
 #include "VictoryConditionsPage.h"
 #include "WindowServices.h"
+#include "WorkspaceRoom.h"
 
 using PageLayout::PxX;
 using PageLayout::PxY;
@@ -51,6 +55,10 @@ constexpr int kPageLeft = 210;
 constexpr int kFirstPageLeft = 120;
 // Height of the problems list below the pages, in pixels, once a check ran.
 constexpr int kProblemPanelHeight = 120;
+// The least of the pages a window too large for the workspace still shows
+// beside or above its scroll bars, in pixels.
+constexpr int kLeastPagesWidth = 200;
+constexpr int kLeastPagesHeight = 80;
 
 // Tabs with less room around their captions than the platform gives.
 class CompactTabStyle : public QProxyStyle {
@@ -85,21 +93,43 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
             mServices.SetActiveForm(mnFormNumber);
     });
     BuildCheckCommand();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(mScroll, 1);
+    column->addWidget(mProblemPanel);
 }
 
 frmScenarios::~frmScenarios() {
     disconnect(qApp, nullptr, this, nullptr);
     // The undo stack announces its emptying as the document goes.
     mScenario->UndoStack().disconnect(this);
+    // The workspace outlives the window's parts.
+    if (mWorkspace) mWorkspace->removeEventFilter(this);
     // The pages work on the document: they go before it does.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
 }
 
 void frmScenarios::BuildPages() {
+    // The tab strip and the pages lie on a sheet of the window's designed
+    // size, which scrolls only where the workspace cannot hold the window.
+    mSheet = new QWidget;
+    mSheet->setObjectName(QStringLiteral("fraSheet"));
+    mSheet->setFixedSize(PxX(kClientWidth), PxY(kClientHeight));
+    mSheet->installEventFilter(this);
+    mScroll = new QScrollArea(this);
+    mScroll->setObjectName(QStringLiteral("scrPages"));
+    mScroll->setFrameShape(QFrame::NoFrame);
+    // Lays the area out again now, without the frame it was made with, so
+    // the pages stand in place before the window is first shown.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(mScroll, &relayout);
+    mScroll->setFocusPolicy(Qt::NoFocus);
+    mScroll->setWidget(mSheet);
     // The tab strip across the top and the pages below it, one at a time: a
     // page out of sight is hidden, so neither Tab nor a click can reach its
     // controls.
-    mTabs = new QTabBar(this);
+    mTabs = new QTabBar(mSheet);
     mTabs->setObjectName(QStringLiteral("tbsScenario"));
     mTabs->setDrawBase(false);
     // A click on a tab takes the focus, as the tab strip's does.
@@ -120,7 +150,7 @@ void frmScenarios::BuildPages() {
 
     EditorPrompt& prompt = mServices.UserPrompt();
     QWidget* owner = mServices.DialogOwner();
-    mStack = new QStackedWidget(this);
+    mStack = new QStackedWidget(mSheet);
     mStack->setObjectName(QStringLiteral("stkPages"));
     mPlot = new PlotInfoPage(*mScenario, prompt, mStack);
     mSettings = new GameSettingsPage(*mScenario, mStack);
@@ -223,7 +253,7 @@ void frmScenarios::BuildCheckCommand() {
     mScenarioMenu = new QMenu(QStringLiteral("&Scenario"), this);
     mScenarioMenu->addAction(mCheck);
     mProblemPanel = new ScenarioProblemPanel(this);
-    mProblemPanel->setGeometry(0, PxY(kClientHeight), PxX(kClientWidth), kProblemPanelHeight);
+    mProblemPanel->setFixedHeight(kProblemPanelHeight);
     mProblemPanel->hide();
     connect(mProblemPanel, &ScenarioProblemPanel::ProblemChosen, this, &frmScenarios::ShowProblem);
 }
@@ -233,9 +263,35 @@ QWidget* frmScenarios::Page(int index) const {
 }
 
 QSize frmScenarios::sizeHint() const {
+    return FittedSize();
+}
+
+QSize frmScenarios::ContentSize() const {
     const int panel =
         mProblemPanel != nullptr && !mProblemPanel->isHidden() ? kProblemPanelHeight : 0;
     return QSize(PxX(kClientWidth), PxY(kClientHeight) + panel);
+}
+
+QSize frmScenarios::FittedSize() const {
+    const QSize content = ContentSize();
+    const QSize room = WorkspaceRoom::For(*this);
+    if (!room.isValid()) return content;
+    const int panel = content.height() - PxY(kClientHeight);
+    return QSize(qMin(content.width(), qMax(room.width(), kLeastPagesWidth)),
+                 qMin(content.height(), qMax(room.height(), panel + kLeastPagesHeight)));
+}
+
+void frmScenarios::FitToWorkspace() {
+    const QSize size = FittedSize();
+    setFixedSize(size);
+    WorkspaceRoom::Resize(*this, size);
+}
+
+void frmScenarios::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    // Shown in a workspace too small for it: the pages scroll instead of
+    // standing out past the workspace's edge.
+    if (size() != FittedSize()) FitToWorkspace();
 }
 
 // ---- Opening ----------------------------------------------------------------
@@ -321,11 +377,22 @@ void frmScenarios::TabClicked(int index) {
     mStack->move(PxX(kPageLeft), PxY(kPageTop));
 }
 
-void frmScenarios::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
+bool frmScenarios::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mSheet && event->type() == QEvent::Paint) {
+        PaintTabFrame();
+        return true;
+    }
+    // The workspace grew or shrank: a window that scrolls takes the room.
+    if (watched == mWorkspace && event->type() == QEvent::Resize && isVisible() &&
+        size() != FittedSize())
+        FitToWorkspace();
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void frmScenarios::PaintTabFrame() {
     // The panel under the tab strip, as the style draws a tab widget's.
     QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
+    frame.initFrom(mSheet);
     frame.shape = mTabs->shape();
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     frame.tabBarSize = mTabs->sizeHint();
@@ -333,8 +400,8 @@ void frmScenarios::paintEvent(QPaintEvent* event) {
     frame.selectedTabRect = mTabs->tabRect(mTabs->currentIndex()).translated(mTabs->pos());
     const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
     const int top = mTabs->geometry().bottom() + 1 - overlap;
-    frame.rect = QRect(0, top, width(), height() - top);
-    QStylePainter painter(this);
+    frame.rect = QRect(0, top, mSheet->width(), mSheet->height() - top);
+    QStylePainter painter(mSheet);
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
@@ -363,6 +430,9 @@ void frmScenarios::WatchSubWindow() {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub == nullptr || sub == mSubWindow) return;
     mSubWindow = sub;
+    if (mWorkspace) mWorkspace->removeEventFilter(this);
+    mWorkspace = sub->mdiArea() != nullptr ? sub->mdiArea()->viewport() : nullptr;
+    if (mWorkspace) mWorkspace->installEventFilter(this);
     // The key also answers while the workspace window itself has the focus,
     // as after a click on its title bar.
     sub->addAction(mNextTabKey);
@@ -454,10 +524,11 @@ void frmScenarios::CheckScenario() {
 
 void frmScenarios::ShowProblemPanel() {
     if (!mProblemPanel->isHidden()) return;
-    // The window grows by the list; the pages keep their size and place.
-    setFixedSize(sizeHint().width(), PxY(kClientHeight) + kProblemPanelHeight);
+    // The window grows by the list and moves up where it would stand out
+    // below the workspace; the pages keep their size and place, and scroll
+    // where the workspace is too small for all.
     mProblemPanel->show();
-    if (mSubWindow) mSubWindow->resize(mSubWindow->size() + QSize(0, kProblemPanelHeight));
+    FitToWorkspace();
 }
 
 // Units off the map or of an owner who does not exist are ringed on the unit

@@ -17,6 +17,7 @@ class PlayerSettingsPage;
 class PlotInfoPage;
 class QAction;
 class QMdiSubWindow;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class ScenarioProblemPanel;
@@ -132,6 +133,9 @@ public:
     QString FilePath() const { return mFilePath; }
 
     QTabBar* tbsScenario() const { return mTabs; }
+    // The tab strip and pages, in an area that scrolls where the workspace
+    // is too small for the whole window; at its full size no bar shows.
+    QScrollArea* PagesArea() const { return mScroll; }
     QWidget* Page(int index) const;
     PlotInfoPage* PlotPage() const { return mPlot; }
     GameSettingsPage* SettingsPage() const { return mSettings; }
@@ -153,12 +157,14 @@ public:
         return QStringLiteral("Scenario files (*.sce)|*.sce|All Files (*.*)|*.*");
     }
 
+    // The window's whole size, as far as the workspace has room for it.
     QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildPages();
@@ -178,6 +184,13 @@ private:
     void WatchSubWindow();
     void BuildCheckCommand();
     void ShowProblemPanel();
+    // The pages and, once a check ran, the problems list below them.
+    QSize ContentSize() const;
+    // The content size, within the room the workspace leaves the window.
+    QSize FittedSize() const;
+    // Takes the fitted size and stands wholly inside the workspace.
+    void FitToWorkspace();
+    void PaintTabFrame();
     void MarkUnitProblems();
     void NoteDeletedPlayer(int32_t number);
 
@@ -194,6 +207,9 @@ private:
     // The map file reading the scenario read, while opening.
     QString mMapFileRead;
     QString mFilePath;
+    QScrollArea* mScroll = nullptr;
+    QWidget* mSheet = nullptr;
+    QPointer<QWidget> mWorkspace;
     QTabBar* mTabs = nullptr;
     QStackedWidget* mStack = nullptr;
     std::array<QWidget*, kPageCount> mPages{};

@@ -19,6 +19,8 @@ struct FileDialogRequest {
     QString startFolder;
     // Empty: keep the name the dialog last held.
     QString presetName;
+    // The dialog's caption; empty: "Open" or "Save As" by the mode.
+    QString title;
 };
 
 // The window layer's questions on top of the document's Prompt: the input box,

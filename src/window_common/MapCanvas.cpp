@@ -58,6 +58,7 @@ MapCanvas::MapCanvas(const FrameBars& bars, QWidget* parent)
 
 void MapCanvas::Build() {
     setObjectName(QStringLiteral("picMapFrame"));
+    setAccessibleName(QStringLiteral("Map area"));
     mVBar->setObjectName(QStringLiteral("vscMap"));
     mHBar->setObjectName(QStringLiteral("hscMap"));
     setAutoFillBackground(true);

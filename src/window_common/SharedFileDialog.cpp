@@ -70,7 +70,10 @@ QString SharedFileDialog::Ask(const FileDialogRequest& request, QWidget* owner) 
     const std::unique_ptr<QFileDialog> dialog = MakeDialog(owner, mState);
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    if (!request.title.isEmpty())
+        dialog->setWindowTitle(request.title);
+    else
+        dialog->setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     const QStringList filters = NameFilters(request.filter);
     dialog->setNameFilters(filters);
     if (!filters.isEmpty()) dialog->selectNameFilter(filters.first());

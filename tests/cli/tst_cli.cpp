@@ -509,6 +509,93 @@ private slots:
         QVERIFY2(r.err.contains("RU_RIDUDO.DAT"), qPrintable(r.err));
     }
 
+    // One rule for every command: 0 done, 1 what was read was found wanting
+    // or refused, 2 what cannot be read and wrong arguments (an option the
+    // command does not take among them, named with the command).
+    void exitStatusRule_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");  // a part of standard error; empty: not checked
+        const QString none = Path("none.map");
+        const QString noScenario = Path("none.sce");
+        const QString out = Path("status-out");
+        QTest::newRow("check, clean") << QStringList{"check", Path("good.map")} << 0 << "";
+        QTest::newRow("check, problems") << QStringList{"check", Path("bad.map")} << 1 << "";
+        QTest::newRow("check, ended early") << QStringList{"check", Path("short.map")} << 1 << "";
+        QTest::newRow("check, unreadable among clean")
+            << QStringList{"check", Path("good.map"), none} << 2 << "";
+        QTest::newRow("render, unreadable") << QStringList{"render", none, out + ".png"} << 2 << "";
+        QTest::newRow("render, output not written")
+            << QStringList{"render", Path("good.map"), Path("missing/out.png")} << 1
+            << "cannot write";
+        QTest::newRow("resave map, unreadable")
+            << QStringList{"resave", none, out + ".map"} << 2 << "";
+        QTest::newRow("resave map, refused")
+            << QStringList{"resave", Path("bad.map"), out + ".map"} << 1 << "Error saving file";
+        QTest::newRow("resave scenario, unreadable")
+            << QStringList{"resave", noScenario, out + ".sce"} << 2 << "File not found";
+        QTest::newRow("info, unreadable") << QStringList{"info", none, "--json"} << 2 << "";
+        QTest::newRow("scenario, unreadable")
+            << QStringList{"scenario", noScenario, "--json"} << 2 << "File not found";
+        QTest::newRow("scenario, a map")
+            << QStringList{"scenario", Path("good.map"), "--json"} << 2 << "not a scenario";
+        QTest::newRow("thumbnail, unreadable map")
+            << QStringList{"thumbnail", none, out + ".png", "--size", "8"} << 2 << "";
+        QTest::newRow("thumbnail, unreadable scenario")
+            << QStringList{"thumbnail", noScenario, out + ".png", "--size", "8"} << 2 << "";
+        QTest::newRow("transform, unreadable")
+            << QStringList{"transform", none, out + ".map", "--mirror", "x"} << 2 << "";
+        QTest::newRow("transform, result refused")
+            << QStringList{"transform", Path("bad.map"), out + ".map", "--mirror", "x"} << 1
+            << "Cannot mirror";
+        QTest::newRow("fairness, unreadable") << QStringList{"fairness", none} << 2 << "";
+        // The test catalogue has no headquarters blocks: read, and found wanting.
+        QTest::newRow("generate, refused") << QStringList{"generate",  out + ".map", "--size", "64",
+                                                          "--players", "2",          "--seed", "1"}
+                                           << 1 << "lacks what a city is made of";
+        QTest::newRow("generate, players out of range")
+            << QStringList{"generate", out + ".map", "--size", "64", "--players", "17"} << 2
+            << "--players takes 2 to 16";
+        const QList<QStringList> refused = {
+            {"generate", out + ".map", "--size", "64", "--players", "2", "--mirror", "x"},
+            {"check", Path("good.map"), "--scale", "half"},
+            {"render", Path("good.map"), out + ".png", "--json"},
+            {"resave", noScenario, out + ".sce", "--marked"},
+            {"info", Path("good.map"), "--json", "--print-seed"},
+            {"scenario", noScenario, "--json", "--players", "2"},
+            {"thumbnail", Path("good.map"), out + ".png", "--size", "8", "--json"},
+            {"transform", Path("good.map"), out + ".map", "--mirror", "x", "--radius", "3"},
+            {"fairness", Path("good.map"), "--map-dir", Path("maps")},
+        };
+        for (const QStringList& args : refused) {
+            const QString option = args.at(args.size() - (args.last().startsWith("--") ? 1 : 2));
+            QTest::newRow(qPrintable(args.first() + QStringLiteral(" with ") + option))
+                << args << 2
+                << QStringLiteral("ridudo-cli: %1 does not take %2; see ridudo-cli --help")
+                       .arg(args.first(), option);
+        }
+        QTest::newRow("resave of a map with --map-dir")
+            << QStringList{"resave", Path("good.map"), out + ".map", "--map-dir", Path("maps")} << 2
+            << "resave of a map does not take --map-dir";
+    }
+
+    void exitStatusRule() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Result r = Run(args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        // Refused arguments are refused before anything is read or written.
+        if (message.contains(QLatin1String("does not take"))) {
+            QCOMPARE(r.out, QString());
+            QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        }
+        for (const char* suffix : {".map", ".png", ".sce"}) {
+            if (status != 0) QVERIFY(!QFile::exists(Path("status-out") + suffix));
+        }
+    }
+
     void usage_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");

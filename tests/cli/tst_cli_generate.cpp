@@ -88,6 +88,17 @@ private slots:
         QTest::newRow("seed") << QStringList{"--size", "64", "--players", "2", "--seed", "-4"} << 2
                               << "--seed takes";
         QTest::newRow("no players") << QStringList{"--size", "64"} << 2 << "usage: generate";
+        // Values no city can have are wrong arguments, whatever the others.
+        QTest::newRow("players beyond 16")
+            << QStringList{"--size", "64", "--players", "17"} << 2 << "--players takes 2 to 16; 17";
+        QTest::newRow("players not a number")
+            << QStringList{"--size", "64", "--players", "abc"} << 2 << "whole numbers";
+        QTest::newRow("one player")
+            << QStringList{"--size", "64", "--players", "1"} << 2 << "--players takes 2 to 16";
+        QTest::newRow("size off the steps")
+            << QStringList{"--size", "50", "--players", "2"} << 2 << "--size takes 32 to 200";
+        QTest::newRow("size beyond 200")
+            << QStringList{"--size", "204", "--players", "2"} << 2 << "--size takes 32 to 200";
     }
 
     void refused() {
@@ -142,9 +153,23 @@ private slots:
 
     void thumbnailOfNothing() {
         const Result r = Run({"thumbnail", Path("none.map"), Path("none.png"), "--size", "64"});
-        QCOMPARE(r.status, 1);
+        QCOMPARE(r.status, 2);
         QVERIFY(!QFile::exists(Path("none.png")));
         QCOMPARE(Run({"thumbnail", Path("none.map"), Path("none.png")}).status, 2);
+    }
+
+    // A scenario whose map is missing has nothing to show: found wanting,
+    // nothing written, and the reason said once.
+    void thumbnailOfScenarioWithoutMap() {
+        QFile scenario(Path("lost.sce"));
+        QVERIFY(scenario.open(QIODevice::WriteOnly));
+        scenario.write("VOD_VER10\r\nMAP Nowhere.map\r\nPLAYER 1 0 1 A\r\nUNIT 0 1 3 3 0 0\r\n");
+        scenario.close();
+        const Result r = Run({"thumbnail", Path("lost.sce"), Path("lost.png"), "--size", "64"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(!QFile::exists(Path("lost.png")));
+        QCOMPARE(r.err.count(QStringLiteral("Nowhere.map")), 1);
+        QCOMPARE(r.err.count(QStringLiteral("Unable to read map file!")), 1);
     }
 };
 

@@ -1,24 +1,17 @@
 // Peak memory of every ridudo-cli command on large inputs made here: each run
 // stays within 64 MB plus 12 times the size of the file it reads, so that a
-// command never holds its whole output (a JSON document, a report) at once.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// command never holds its whole output (a JSON document, a report) at once,
+// nor a table that grows faster than the file.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
-extern char** environ;
+#include "PeakMemory.h"
 
 namespace {
 
-constexpr qint64 kBase = 64LL << 20;
-constexpr qint64 kPerByte = 12;
 constexpr qint64 kInputSize = 4LL << 20;
 
 // Writes lines with CR LF until the file holds about size bytes.
@@ -65,40 +58,11 @@ QByteArray OutsideLine(int i, int count) {
     return QString::asprintf("%4d%4d", x(j) + 1, y(j) + 2).toLatin1();
 }
 
-// Peak resident memory in bytes of one run of the program; -1 when it could
-// not be run or did not exit with one of the statuses expected.
-qint64 PeakOfRun(const QStringList& args, QString& failure) {
-    const QByteArray program = QByteArrayLiteral(RIDUDO_BIN_DIR "/ridudo-cli");
-    std::vector<QByteArray> bytes{program};
-    for (const QString& a : args) bytes.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes) argv.push_back(b.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // The output (hundreds of megabytes of JSON) is not wanted here.
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        failure = QStringLiteral("cannot start ridudo-cli");
-        return -1;
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) {
-        failure = QStringLiteral("wait4 failed");
-        return -1;
-    }
-    // 0 or 1 (maps with errors); anything else means the run went wrong.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-        failure = QStringLiteral("exit status %1").arg(status);
-        return -1;
-    }
-    return qint64(usage.ru_maxrss) * 1024;  // kilobytes on Linux
+// Start points spread over the cells the file's fields can name (0 to 999;
+// a negative one would end the section), each a row of the fairness report,
+// on a map of a few headquarters sites.
+QByteArray StartPointLine(int i) {
+    return QString::asprintf("%4d%4d", i * 7 % 1000, i * 13 / 1000 % 1000).toLatin1();
 }
 
 }  // namespace
@@ -142,6 +106,16 @@ private slots:
                 return QString::asprintf("PLAYER %d 0 1 Player %d", i + 1, i + 1).toLatin1();
             },
             "\r\nSCENARIONAME {Big}\r\n"));
+        // The same pile with its start points on the map, so that the
+        // whole-map commands go through with it.
+        QVERIFY(
+            WriteFile(Path("pile.map"), "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n", size,
+                      OverlapLine,
+                      "  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n   5   5\r\n   6   6\r\n  -1  -1\r\n"));
+        QVERIFY(WriteFile(Path("starts.map"),
+                          "VER03\r\n\r\nXDIM 200\r\nYDIM 200\r\n\r\nBLOCKS\r\n"
+                          "   0   0  10\r\n  40  40  10\r\n  -1  -1  -1\r\n\r\nSTARTPOINTS\r\n",
+                          size, StartPointLine, "  -1  -1\r\n"));
         QFile small(Path("small.map"));
         QVERIFY(small.open(QIODevice::WriteOnly));
         small.write(
@@ -170,6 +144,18 @@ private slots:
             << "outside.map" << QStringList{"check", "--json", "%1"};
         QTest::newRow("info --json, blocks and start points outside")
             << "outside.map" << QStringList{"info", "%1", "--json"};
+        QTest::newRow("fairness, many start points")
+            << "starts.map" << QStringList{"fairness", "%1"};
+        QTest::newRow("fairness --json, many start points")
+            << "starts.map" << QStringList{"fairness", "%1", "--json"};
+        QTest::newRow("fairness, overlapping blocks")
+            << "overlaps.map" << QStringList{"fairness", "%1", "--radius", "200"};
+        QTest::newRow("transform, blocks piled on one cell")
+            << "pile.map" << QStringList{"transform", "%1", "%2.map", "--mirror", "x"};
+        QTest::newRow("transform --turn, blocks piled on one cell")
+            << "pile.map" << QStringList{"transform", "%1", "%2.map", "--turn", "90"};
+        QTest::newRow("transform --symmetrize, blocks piled on one cell")
+            << "pile.map" << QStringList{"transform", "%1", "%2.map", "--symmetrize", "xy"};
         QTest::newRow("scenario --json") << "big.sce" << QStringList{"scenario", "%1", "--json"};
         QTest::newRow("resave scenario") << "big.sce" << QStringList{"resave", "%1", "%2.sce"};
         QTest::newRow("help") << "big.map" << QStringList{"--help"};
@@ -183,9 +169,10 @@ private slots:
         for (QString& a : args) a.replace("%1", in).replace("%2", out);
         args << "--data-dir" << QStringLiteral(RIDUDO_BIN_DIR "/DATA");
         QString failure;
-        const qint64 peak = PeakOfRun(args, failure);
+        const qint64 peak =
+            PeakMemory::OfRun(QByteArrayLiteral(RIDUDO_BIN_DIR "/ridudo-cli"), args, failure);
         QVERIFY2(peak > 0, qPrintable(failure));
-        const qint64 limit = kBase + kPerByte * QFileInfo(in).size();
+        const qint64 limit = PeakMemory::Limit(QFileInfo(in).size());
         qInfo("peak %lld MB, limit %lld MB", peak >> 20, limit >> 20);
         QVERIFY2(
             peak <= limit,

@@ -1,5 +1,5 @@
-// Shared names and numbers: the object error numbering, the backup name and
-// where the program finds its data.
+// Shared names and numbers: the object error numbering and where the program
+// finds its data. (The backup name is SafeFile's, tested with it.)
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,8 +13,6 @@ class TestAppInfo : public QObject {
 private slots:
     void objectErrors_data();
     void objectErrors();
-    void backupName_data();
-    void backupName();
     void dataFolderBesideProgram();
     void dataRoot_data();
     void dataRoot();
@@ -34,27 +32,6 @@ void TestAppInfo::objectErrors() {
     QFETCH(qint64, number);
     QCOMPARE(qint64(AppInfo::ObjectError(code)), number);
     QCOMPARE(quint32(AppInfo::ObjectError(code)), quint32(0x80040000u + quint32(code)));
-}
-
-void TestAppInfo::backupName_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("backup");
-    QTest::newRow("map") << "/maps/city.map"
-                         << "/maps/city.bak";
-    QTest::newRow("scenario") << "c:/x/war.sce"
-                              << "c:/x/war.bak";
-    QTest::newRow("no extension") << "/maps/cityname"
-                                  << "/maps/citynbak";
-    QTest::newRow("short") << "ab"
-                           << "ab.bak";
-    QTest::newRow("short name in a folder") << "/x/sub/m"
-                                            << "/x/sub/m.bak";
-}
-
-void TestAppInfo::backupName() {
-    QFETCH(QString, path);
-    QFETCH(QString, backup);
-    QCOMPARE(AppInfo::BackupName(path), backup);
 }
 
 void TestAppInfo::dataFolderBesideProgram() {

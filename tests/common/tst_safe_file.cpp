@@ -2,10 +2,12 @@
 // backup beside the file, whole-or-nothing writes, writes that keep hard links
 // and owners, and reads that take plain files only.
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,6 +50,23 @@ private:
     QByteArray mPath;
 };
 
+// The hidden temporary files in a folder.
+QStringList Temporaries(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".RU_Ridudo-*")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The name a save of the file called name gives its temporary files of the
+// kind (n: a new text, c: a copy kept while written in place), with the six
+// random characters given.
+QString TemporaryName(const QString& name, char kind, const char* random) {
+    const QByteArray key =
+        QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral(".RU_Ridudo-%1-%2-%3")
+        .arg(QString::fromLatin1(key.left(16)), QChar::fromLatin1(kind),
+             QString::fromLatin1(random));
+}
+
 // The system's super-user may write anywhere: permission tests mean nothing
 // for it.
 #define SKIP_AS_SUPERUSER()                                                          \
@@ -82,6 +101,17 @@ private slots:
     void refusesWhatIsNotAPlainFile();
     void failedWriteLeavesNoBackup();
     void writableFileInReadOnlyFolderAsOrdinaryUser();
+    void backupTakesNoRoom_data();
+    void backupTakesNoRoom();
+    void backupCopiedWhereNoSecondName();
+    void longNames_data();
+    void longNames();
+    void staleTemporaries_data();
+    void staleTemporaries();
+    void killedSavesLeaveNothingForGood();
+    void backupThatIsTheFileStays();
+    void linkToNoFile_data();
+    void linkToNoFile();
     void readFailures_data();
     void readFailures();
     void readsPlainFileUpToLimit();
@@ -468,14 +498,258 @@ void SafeFileTest::writableFileInReadOnlyFolderAsOrdinaryUser() {
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     ReadOnlyFolder guard(folder);
     SafeFile::Failure written;
+    SafeFile::Failure backup;
     {
         AsOrdinaryUser user;
-        written = SafeFile::WriteWithBackup(path, "new");
+        written = SafeFile::WriteWithBackup(path, "new", &backup);
     }
     QVERIFY2(!written.failed(), qPrintable(written.reason));
     QCOMPARE(ReadAll(path), QByteArray("new"));
+    // Saved all the same; the backup that could not be made says why.
+    QCOMPARE(backup.number, SafeFile::kPermissionDenied);
+    QCOMPARE(backup.reason, QStringLiteral("The folder %1 may not be written to").arg(folder));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("town.map")});
+}
+
+// A disk with room (or a file entry) for the new text but not for a copy of
+// the old one as well: the backup is a second name for the old file, which
+// takes no room, so the save goes through with its backup. Where even a
+// second name cannot be had (a tmpfs counts each name against its files),
+// the save goes through without one and says why.
+void SafeFileTest::backupTakesNoRoom_data() {
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<bool>("fillRoom");
+    QTest::addColumn<bool>("backupMade");
+    QTest::newRow("last free room") << QByteArray("size=64k") << true << true;
+    // The folder, the file and one more.
+    QTest::newRow("last free file") << QByteArray("size=64k,nr_inodes=3") << false << false;
+}
+
+void SafeFileTest::backupTakesNoRoom() {
+    QFETCH(QByteArray, options);
+    QFETCH(bool, fillRoom);
+    QFETCH(bool, backupMade);
+    SmallDisk disk(options.constData());
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    const QString path = disk.FilePath(QStringLiteral("doc.map"));
+    const QByteArray old(3000, 'o');
+    const QByteArray text(20000, 'n');
+    WriteAll(path, old);
+    const ino_t node = StatOf(path).st_ino;
+    if (fillRoom) {
+        QVERIFY(disk.Fill(text.size()));
+        disk.Free();
+    }
+    SafeFile::Failure backup;
+    const SafeFile::Failure written = SafeFile::WriteWithBackup(path, text, &backup);
+    QVERIFY2(!written.failed(), qPrintable(written.reason));
+    QCOMPARE(ReadAll(path), text);
+    const QString backupPath = disk.FilePath(QStringLiteral("doc.bak"));
+    if (!backupMade) {
+        QCOMPARE(backup.number, SafeFile::kDiskFull);
+        QCOMPARE(backup.reason, backupPath + QStringLiteral(": Disk full"));
+        QCOMPARE(Names(disk.FilePath(QString())), QStringList{QStringLiteral("doc.map")});
+        return;
+    }
+    QVERIFY2(!backup.failed(), qPrintable(backup.reason));
+    QCOMPARE(ReadAll(backupPath), old);
+    QCOMPARE(StatOf(backupPath).st_ino, node);
+    QCOMPARE(Names(disk.FilePath(QString())),
+             (QStringList{QStringLiteral("doc.bak"), QStringLiteral("doc.map")}));
+}
+
+// Where the old file can have no second name there (here: the backup's
+// folder, beside a link, lies on another file system), the backup is a copy.
+void SafeFileTest::backupCopiedWhereNoSecondName() {
+    SmallDisk disk;
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Reason()));
+    QTemporaryDir dir;
+    const QString target = disk.FilePath(QStringLiteral("doc.map"));
+    const QString link = dir.filePath(QStringLiteral("doc.map"));
+    WriteAll(target, "old text");
+    QVERIFY(QFile::link(target, link));
+    SafeFile::Failure backup;
+    QVERIFY(!SafeFile::WriteWithBackup(link, "new", &backup).failed());
+    QVERIFY2(!backup.failed(), qPrintable(backup.reason));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("doc.bak"))), QByteArray("old text"));
+    QCOMPARE(ReadAll(target), QByteArray("new"));
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+// Names as long as the file system allows save like any other: the names of
+// temporary files do not grow with them.
+void SafeFileTest::longNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hardLink");
+    const QString map = QStringLiteral(".map");
+    QTest::newRow("248 bytes") << QString(244, QLatin1Char('c')) + map << false;
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('c')) + map << false;
+    QTest::newRow("255 bytes, written in place") << QString(251, QLatin1Char('c')) + map << true;
+    // 83 characters of three bytes each.
+    QTest::newRow("255 bytes, not Latin-1")
+        << QStringLiteral("xx") + QString(83, QChar(0x8857)) + map << false;
+}
+
+void SafeFileTest::longNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, hardLink);
+    QTemporaryDir dir;
+    QVERIFY(QFile::encodeName(name).size() >= 248);
+    const QString path = dir.filePath(name);
+    QVERIFY2(!SafeFile::WriteWithBackup(path, "first").failed(), "first save");
+    if (hardLink) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("other.map"))).constData()),
+                 0);
+    }
+    const SafeFile::Failure second = SafeFile::WriteWithBackup(path, "second");
+    QVERIFY2(!second.failed(), qPrintable(second.reason));
+    QCOMPARE(ReadAll(path), QByteArray("second"));
+    QCOMPARE(ReadAll(SafeFile::BackupName(path)), QByteArray("first"));
+    if (hardLink) QCOMPARE(ReadAll(dir.filePath(QStringLiteral("other.map"))), "second");
+    QCOMPARE(Temporaries(dir.path()), QStringList());
+}
+
+// What a save finds of temporary files: only those its own program gave the
+// same file (or its backup) and that no running save holds are removed. A
+// copy kept while a file was written in place may be the file's one whole
+// version: it goes only once the save went through.
+void SafeFileTest::staleTemporaries_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("new text of a killed save")
+        << TemporaryName(QStringLiteral("doc.map"), 'n', "aB3xYz") << false << true;
+    QTest::newRow("new backup of a killed save")
+        << TemporaryName(QStringLiteral("doc.bak"), 'n', "Qq0000") << false << true;
+    QTest::newRow("copy of a killed write in place")
+        << TemporaryName(QStringLiteral("doc.map"), 'c', "zzzzzz") << false << true;
+    QTest::newRow("a running save's")
+        << TemporaryName(QStringLiteral("doc.map"), 'n', "live01") << true << false;
+    QTest::newRow("another file's")
+        << TemporaryName(QStringLiteral("other.map"), 'n', "aB3xYz") << false << false;
+    QTest::newRow("another kind") << TemporaryName(QStringLiteral("doc.map"), 'x', "aB3xYz")
+                                  << false << false;
+    QTest::newRow("longer than ours")
+        << TemporaryName(QStringLiteral("doc.map"), 'n', "aB3xYz7") << false << false;
+    // The name other programs (rsync among them) give their temporary files.
+    QTest::newRow("old or foreign pattern") << ".doc.map.aB3xYz" << false << false;
+    QTest::newRow("the user's own copy") << "doc.map~" << false << false;
+}
+
+void SafeFileTest::staleTemporaries() {
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.map"));
+    WriteAll(path, "old");
+    const QString left = dir.filePath(name);
+    WriteAll(left, "left over");
+    QFile holder(left);
+    if (locked) {
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    QVERIFY(!SafeFile::WriteWithBackup(path, "new").failed());
+    QCOMPARE(QFileInfo::exists(left), !removed);
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+}
+
+// Saves killed at any moment leave temporary files; the next save of the
+// file removes every one, and leaves the file whole and its backup as it
+// was, also when a save was killed just after the backup got its name.
+void SafeFileTest::killedSavesLeaveNothingForGood() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.map"));
+    const QByteArray first(4 << 20, 'a');
+    const QByteArray second(4 << 20, 'b');
+    WriteAll(path, first);
+    int leftBehind = 0;
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) SafeFile::WriteWithBackup(path, i % 2 == 0 ? second : first);
+        }
+        ::usleep(useconds_t(15000 + 9000 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        leftBehind += int(Temporaries(dir.path()).size());
+        QVERIFY(!SafeFile::WriteWithBackup(path, "third").failed());
+        QCOMPARE(Names(dir.path()),
+                 (QStringList{QStringLiteral("doc.bak"), QStringLiteral("doc.map")}));
+        QCOMPARE(ReadAll(path), QByteArray("third"));
+        QCOMPARE(ReadAll(dir.filePath(QStringLiteral("doc.bak"))), first);
+        WriteAll(path, first);
+    }
+    qInfo("temporary files left by 8 killed saves: %d", leftBehind);
+}
+
+// A save killed after the backup got its name but before the new file got
+// the file's: the file and its backup are one file with two names. The next
+// save replaces the file and leaves the backup as it was, rather than write
+// the file in place for the sake of its second name.
+void SafeFileTest::backupThatIsTheFileStays() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.map"));
+    const QString backup = dir.filePath(QStringLiteral("doc.bak"));
+    WriteAll(path, "old");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()), 0);
+    QVERIFY(!SafeFile::WriteWithBackup(path, "new").failed());
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(ReadAll(backup), QByteArray("old"));
+}
+
+// A symbolic link to a file that is not there yet is written through: the
+// file it names is made and the link stays, as for a link to a file.
+void SafeFileTest::linkToNoFile_data() {
+    QTest::addColumn<QString>("linkTarget");  // %1: the scratch folder
+    QTest::addColumn<QString>("made");        // the file the save makes
+    QTest::newRow("relative") << "real.map"
+                              << "real.map";
+    QTest::newRow("absolute") << "%1/real.map"
+                              << "real.map";
+    QTest::newRow("into a folder") << "sub/real.map"
+                                   << "sub/real.map";
+    QTest::newRow("up and down") << "sub/../sub/real.map"
+                                 << "sub/real.map";
+    QTest::newRow("through a second link") << "second.map"
+                                           << "real.map";
+    // Empty: nothing can be made; the folder is named.
+    QTest::newRow("into a missing folder") << "none/real.map"
+                                           << "";
+}
+
+void SafeFileTest::linkToNoFile() {
+    QFETCH(QString, linkTarget);
+    QFETCH(QString, made);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(QStringLiteral("real.map"), dir.filePath(QStringLiteral("second.map"))));
+    const QString link = dir.filePath(QStringLiteral("doc.map"));
+    QVERIFY(QFile::link(linkTarget.arg(dir.path()), link));
+    SafeFile::Failure backup;
+    const SafeFile::Failure written = SafeFile::WriteWithBackup(link, "new", &backup);
+    if (made.isEmpty()) {
+        QCOMPARE(written.number, SafeFile::kPathNotFound);
+        QCOMPARE(written.reason,
+                 QStringLiteral("The folder %1/none does not exist").arg(dir.path()));
+        QVERIFY(QFileInfo(link).isSymLink());
+        return;
+    }
+    QVERIFY2(!written.failed(), qPrintable(written.reason));
+    QVERIFY(!backup.failed());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(dir.filePath(made)), QByteArray("new"));
+    QCOMPARE(ReadAll(link), QByteArray("new"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("doc.bak"))));
+    // Saved again, the file behind the link is replaced and backed up.
+    QVERIFY(!SafeFile::WriteWithBackup(link, "newer").failed());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(dir.filePath(made)), QByteArray("newer"));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("doc.bak"))), QByteArray("new"));
 }
 
 void SafeFileTest::readFailures_data() {

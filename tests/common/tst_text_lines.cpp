@@ -42,6 +42,22 @@ void TestTextLines::lineEnds_data() {
     QTest::newRow("CR then CR LF") << QByteArray("a\r\r\nb") << L{"a", "", "b"};
     QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << L{"a", "b", "c", "d"};
     QTest::newRow("blanks kept") << QByteArray("  a  \r\n") << L{"  a  "};
+    QTest::newRow("byte-order mark") << QByteArray(
+                                            "\xEF\xBB\xBF"
+                                            "a\nb")
+                                     << L{"a", "b"};
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << L{};
+    QTest::newRow("mark after the start kept") << QByteArray(
+                                                      "a\r\n\xEF\xBB\xBF"
+                                                      "b")
+                                               << L{"a",
+                                                    "\xEF\xBB\xBF"
+                                                    "b"};
+    QTest::newRow("part of a mark kept") << QByteArray(
+                                                "\xEF\xBB"
+                                                "a")
+                                         << L{"\xEF\xBB"
+                                              "a"};
 }
 
 void TestTextLines::lineEnds() {

@@ -5,7 +5,7 @@ screen reader sees it, for the end-to-end sessions.
   a11y.py dump                          every object: role, name, screen extents
   a11y.py center NAME [ROLE] [--in W]   screen centre "x y" of the first showing object
   a11y.py extents NAME [ROLE] [--in W]  its screen extents "x y width height"
-  a11y.py text NAME [ROLE] [--in W]     its text (or name when it has no text)
+  a11y.py text NAME [ROLE] [--in W]     its text (a label: its description, else name)
   a11y.py names ROLE [--in W]           names of every showing object of a role
   a11y.py items NAME [--in W]           names of the showing items of the list NAME
 
@@ -61,7 +61,9 @@ def text_of(acc):
         t = acc.queryText()
         return t.getText(0, t.characterCount)
     except Exception:
-        return acc.name
+        # A label known by a name of its own tells what it shows in its
+        # description.
+        return acc.description or acc.name
 
 
 def matches(acc, name, role):

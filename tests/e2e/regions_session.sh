@@ -68,7 +68,7 @@ done
 sleep 0.2
 shot banding
 xdotool mouseup 1
-wait_selection '^Selected 32 x 32: [0-9]+ blocks, 1 start points$'
+wait_selection '^Selected 32 x 32: [0-9]+ blocks, 1 start point$'
 SELECTED=$(selection_text | sed -n 's/^Selected 32 x 32: \([0-9]*\) blocks.*/\1/p')
 shot selection
 
@@ -88,7 +88,7 @@ shot paste-outline
 xdotool mousemove "$(cell_x 16)" "$(cell_y 16)"
 wait_selection '^Paste 32 x 32 at 0,0'
 click_at "$(cell_x 16)" "$(cell_y 16)"
-wait_selection "^Selected 32 x 32: $SELECTED blocks, 1 start points\$"
+wait_selection "^Selected 32 x 32: $SELECTED blocks, 1 start point\$"
 shot pasted
 
 # One Ctrl+Z takes the whole paste back (a save would empty the journal,
@@ -111,7 +111,7 @@ sleep 0.2
 xdotool mousemove "$(cell_x 16)" "$(cell_y 16)"
 wait_selection '^Paste 32 x 32 at 0,0'
 click_at "$(cell_x 16)" "$(cell_y 16)"
-wait_selection "^Selected 32 x 32: $SELECTED blocks, 1 start points\$"
+wait_selection "^Selected 32 x 32: $SELECTED blocks, 1 start point\$"
 xdotool key ctrl+s
 sleep 1
 [ "$(blocks_in "$WORK/maps/town.map")" = "$ORIGINAL" ] ||

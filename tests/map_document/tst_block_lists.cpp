@@ -180,15 +180,21 @@ void TestBlockLists::startPointRemoveAbsentDoesNothing() {
 void TestBlockLists::randomEditsMatchPlainVector_data() {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("removeWeight");  // out of 10
-    QTest::newRow("mostly appends") << quint32(1) << 3;
-    QTest::newRow("balanced") << quint32(2) << 5;
-    QTest::newRow("mostly removals") << quint32(3) << 7;
-    QTest::newRow("balanced, other seed") << quint32(4) << 5;
+    // By position: removals anywhere (from the middle of a cell's chain too)
+    // and blocks put back in the middle, as the undo of a region command does.
+    QTest::addColumn<bool>("byPosition");
+    QTest::newRow("mostly appends") << quint32(1) << 3 << false;
+    QTest::newRow("balanced") << quint32(2) << 5 << false;
+    QTest::newRow("mostly removals") << quint32(3) << 7 << false;
+    QTest::newRow("balanced, other seed") << quint32(4) << 5 << false;
+    QTest::newRow("by position, balanced") << quint32(5) << 5 << true;
+    QTest::newRow("by position, mostly removals") << quint32(6) << 7 << true;
 }
 
 void TestBlockLists::randomEditsMatchPlainVector() {
     QFETCH(quint32, seed);
     QFETCH(int, removeWeight);
+    QFETCH(bool, byPosition);
     QRandomGenerator random(seed);
     Blocks list;
     Recorder recorder;
@@ -199,6 +205,43 @@ void TestBlockLists::randomEditsMatchPlainVector() {
         if (action == 0) {
             list.Clear();
             model.clear();
+        } else if (byPosition && action < 1 + removeWeight * 10 && !model.empty()) {
+            const int position = 1 + random.bounded(int(model.size()));
+            int at = position;
+            if (random.bounded(2) == 0) {
+                // Found by cell and type: the first equal block in list order.
+                const Cell c = model[size_t(position - 1)];
+                Block b;
+                b.X = int16_t(c.x);
+                b.Y = int16_t(c.y);
+                b.Block_Type = int16_t(c.type);
+                at = list.PositionOf(b);
+                int expected = 0;
+                for (size_t i = 0; i < model.size() && expected == 0; ++i) {
+                    if (model[i].x == c.x && model[i].y == c.y && model[i].type == c.type)
+                        expected = int(i) + 1;
+                }
+                QCOMPARE(at, expected);
+            }
+            list.RemoveAt(at);
+            model.erase(model.begin() + (at - 1));
+        } else if (byPosition && action >= 90) {
+            // A few blocks put in at rising positions of the list they make.
+            std::vector<std::pair<int, Block>> items;
+            size_t at = 0;
+            for (int i = random.bounded(1, 6); i > 0; --i) {
+                at = std::min(at + size_t(random.bounded(int(model.size()) / 4 + 1)), model.size());
+                const Cell c{RandomCoordinate(random), RandomCoordinate(random),
+                             random.bounded(40)};
+                Block b;
+                b.X = int16_t(c.x);
+                b.Y = int16_t(c.y);
+                b.Block_Type = int16_t(c.type);
+                model.insert(model.begin() + std::ptrdiff_t(at), c);
+                items.emplace_back(int(at) + 1, b);
+                ++at;
+            }
+            list.InsertAt(items);
         } else if (action < 1 + removeWeight * 10 && !model.empty()) {
             // Remove at a cell that holds a block, or sometimes at a random one.
             int x;

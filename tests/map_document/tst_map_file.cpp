@@ -69,6 +69,7 @@ private slots:
     void failedSaveKeepsOldAndReports();
     void fullDiskKeepsLastSave();
     void readOnlyFileLeavesNoBackup();
+    void savedWithoutBackupSaysWhy();
     void readWorkedExample();
     void readLenient();
     void readOtherLineEnds_data();
@@ -110,7 +111,8 @@ void TestMapFile::lastLineNamesTheEditor() {
     BuildExample(f.map);
     const QList<QByteArray> lines = f.map.FileText().split('\n');
     QCOMPARE(lines.size(), 17);  // 16 lines, each ended by CR LF
-    QCOMPARE(lines[15], QByteArray("' Written by RU_Ridudo " RIDUDO_VERSION " - Corvasso map editor\r"));
+    QCOMPARE(lines[15],
+             QByteArray("' Written by RU_Ridudo " RIDUDO_VERSION " - Corvasso map editor\r"));
     QVERIFY(lines[16].isEmpty());
 }
 
@@ -388,6 +390,40 @@ void TestMapFile::readOnlyFileLeavesNoBackup() {
              QStringList{QStringLiteral("city.map")});
 }
 
+// The map's owner saves it in a folder that may not be written to: the map
+// is written in place and saved (no longer changed, the journal begun
+// anew), with a note that no backup could be made there, and why.
+void TestMapFile::savedWithoutBackupSaysWhy() {
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+    const QString path = folder + QStringLiteral("/city.map");
+    WriteAll(path, "the first version\r\n");
+    if (::geteuid() == 0) {
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), AsOrdinaryUser::kUser, gid_t(-1)), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    MapFixture f;
+    BuildExample(f.map);
+    bool saved = false;
+    {
+        AsOrdinaryUser user;
+        saved = f.map.SaveFile(path);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QVERIFY(saved);
+    QCOMPARE(f.prompt.Texts(), QStringList{QStringLiteral("%1 was saved, but no backup of the file "
+                                                          "as it was could be made: The folder %2 "
+                                                          "may not be written to.")
+                                               .arg(path, folder)});
+    QCOMPARE(f.prompt.Beeps(), 0);
+    QVERIFY(!f.map.Changed());
+    QCOMPARE(f.map.UndoJournal(), QString());
+    QCOMPARE(ReadAll(path), ReadAll(Fixture("worked_example.map")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"city.map"});
+}
+
 void TestMapFile::readWorkedExample() {
     MapFixture f(0);
     f.map.AddBlock(9, 9, 5);  // replaced by the file's contents
@@ -419,6 +455,8 @@ void TestMapFile::readOtherLineEnds_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("lone LF") << Fixture("lf_only.map");
     QTest::newRow("lone CR") << Fixture("cr_only.map");
+    // As some editors save it: a UTF-8 byte-order mark before "VER03".
+    QTest::newRow("byte-order mark") << Fixture("byte_order_mark.map");
 }
 
 void TestMapFile::readOtherLineEnds() {

@@ -3,6 +3,8 @@
 // built here for the cases the samples do not hold.
 #include <QSet>
 #include <QTest>
+#include <functional>
+#include <map>
 
 #include "BlockTwins.h"
 #include "MapFixture.h"
@@ -63,14 +65,21 @@ private slots:
     void straddlingBlocks();
     void startPointsOnAnAxisStaySingle_data();
     void startPointsOnAnAxisStaySingle();
-    void startPointCountOutOfRangeRefuses();
-    void problemsOfTheSourcePartRefuse();
+    void startPointCountIsAskedNotRefused();
+    void holesAndStrayStartPointsOfTheSourceAreCopied();
     void pasteNamesTheCellInTheWay_data();
     void pasteNamesTheCellInTheWay();
+    void pasteRefusesStartPointsOffItsBlocks_data();
+    void pasteRefusesStartPointsOffItsBlocks();
+    void undoGivesBackTheFile_data();
+    void undoGivesBackTheFile();
     void pasteIsOneJournalStep();
     void journalCutCountsAGroupAsOneRecord();
     void cutDeleteAndFill();
     void regionTextRoundTrip();
+    void regionTextWithLongNumbers();
+    void regionTextLineEnds_data();
+    void regionTextLineEnds();
 
 private:
     BlockInfo mShipped;
@@ -191,18 +200,21 @@ void TestMapRegions::symmetrizeSamples() {
         QVERIFY(f.map.UndoJournal().isEmpty());
         return;
     }
-    QVERIFY2(Passes(f.map), qPrintable(f.map.RunCheck().report));
-    QCOMPARE(f.map.NumStartPoints(), plan.startPointsAfter);
+    // A whole map stays whole: the check can object only to the number of
+    // start points, which the question before Symmetrize names.
+    const int after = f.map.NumStartPoints();
+    QCOMPARE(after, plan.startPointsAfter);
+    if (after >= 2 && after <= 16) QVERIFY2(Passes(f.map), qPrintable(f.map.RunCheck().report));
     // Symmetrizing again changes nothing; one undo gives the map back.
     QCOMPARE(int(f.map.Symmetrize(s).outcome), int(MapEditResult::Outcome::Unchanged));
     if (r.done()) {
         QCOMPARE(f.map.UndoText(), QStringLiteral("Symmetrize"));
         f.map.Undo();
     }
-    // Blocks that came off come back at the end of the list; start points in
-    // their old order.
-    QCOMPARE(Sorted(BlockWords(f.map)), Sorted(blockWords));
+    // Both lists in their old order: the file as it was.
+    QCOMPARE(BlockWords(f.map), blockWords);
     QCOMPARE(StartWords(f.map), startWords);
+    QCOMPARE(f.map.FileText(), before);
 }
 
 void TestMapRegions::turnWithoutTwinRefuses_data() {
@@ -380,30 +392,30 @@ void TestMapRegions::startPointsOnAnAxisStaySingle() {
     QVERIFY(Passes(f.map));
 }
 
-void TestMapRegions::startPointCountOutOfRangeRefuses() {
+void TestMapRegions::startPointCountIsAskedNotRefused() {
     // One start point in the left half and none in the right: mirrored, two.
-    // None on the left: the mirrored map would have none.
+    // Both on the right: the mirrored map has none. The editor names the
+    // count in its question; the document does not refuse it.
     MapFixture f(TwinCatalogue(), 32);
     f.map.AddBlock(24, 0, 2);
     f.map.AddStartPoint(27, 3);
     f.map.AddStartPoint(28, 4);
     TileWithLots(f.map);
     QVERIFY(Passes(f.map));
-    const QByteArray before = f.map.FileText();
-    const MapEditResult r = f.map.Symmetrize(MapSymmetry::Kind::X);
-    QVERIFY(r.refused());
-    QCOMPARE(r.reason, QStringLiteral("Cannot symmetrize (mirror the left half across the "
-                                      "vertical axis): the map would have 0 start points; a map "
-                                      "needs 2 to 16."));
-    QCOMPARE(f.map.FileText(), before);
+    const SymmetryPlan plan = f.map.PlanSymmetrize(MapSymmetry::Kind::X);
+    QVERIFY2(plan.possible, qPrintable(plan.reason));
+    QCOMPARE(plan.startPointsBefore, 2);
+    QCOMPARE(plan.startPointsAfter, 0);
+    QVERIFY(f.map.Symmetrize(MapSymmetry::Kind::X).done());
+    QCOMPARE(f.map.NumStartPoints(), 0);
     const SymmetryPlan turned = f.map.PlanSymmetrize(MapSymmetry::Kind::Turn2);
-    QVERIFY(!turned.possible);
-    QCOMPARE(turned.startPointsBefore, 2);
+    QVERIFY(turned.possible);
+    QCOMPARE(turned.startPointsBefore, 0);
 }
 
-void TestMapRegions::problemsOfTheSourcePartRefuse() {
-    // A hole and a start point on a lot in the left half would be copied: the
-    // result would not pass the check, so nothing changes.
+void TestMapRegions::holesAndStrayStartPointsOfTheSourceAreCopied() {
+    // A half-built map: a hole and a start point on a lot in the left half
+    // are copied as they are; the map check reports them afterwards.
     MapFixture f(TwinCatalogue(), 32);
     f.map.AddBlock(0, 0, 2);
     f.map.AddStartPoint(3, 3);
@@ -412,19 +424,18 @@ void TestMapRegions::problemsOfTheSourcePartRefuse() {
     f.map.DeleteRegion(QRect(8, 8, 4, 4));
     f.map.AddStartPoint(0, 12);
     const QByteArray before = f.map.FileText();
-    const MapEditResult r = f.map.Symmetrize(MapSymmetry::Kind::X);
-    QVERIFY(r.refused());
-    QCOMPARE(r.reason,
-             QStringLiteral("Cannot symmetrize (mirror the left half across the vertical axis): "
-                            "the result would not pass the map check:\nHole in map @8,8\nHole in "
-                            "map @9,8\nHole in map @10,8\nHole in map @11,8\n(and 30 more)"));
+    const SymmetryPlan plan = f.map.PlanSymmetrize(MapSymmetry::Kind::X);
+    QVERIFY2(plan.possible, qPrintable(plan.reason));
+    QCOMPARE(plan.startPointsAfter, 6);
+    QVERIFY(f.map.Symmetrize(MapSymmetry::Kind::X).done());
+    QVERIFY(f.map.GetBlock(8, 8) == nullptr);
+    QVERIFY(f.map.GetBlock(20, 8) == nullptr);
+    QCOMPARE(StartWords(f.map), QStringLiteral("3,3 3,4 0,12 28,3 28,4 31,12"));
+    const QString report = f.map.RunCheck().report;
+    QVERIFY2(report.contains(QStringLiteral("Hole in map @20,8")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("Invalid start point @31,12")), qPrintable(report));
+    f.map.Undo();
     QCOMPARE(f.map.FileText(), before);
-    f.map.FillRegion(QRect(8, 8, 4, 4), 1);
-    const MapEditResult stray = f.map.Symmetrize(MapSymmetry::Kind::X);
-    QVERIFY(stray.refused());
-    QVERIFY2(stray.reason.endsWith(QStringLiteral("map check:\nInvalid start point @0,12\n"
-                                                  "Invalid start point @31,12")),
-             qPrintable(stray.reason));
 }
 
 void TestMapRegions::pasteNamesTheCellInTheWay_data() {
@@ -460,6 +471,57 @@ void TestMapRegions::pasteNamesTheCellInTheWay() {
         QCOMPARE(r.reason, reason);
         QCOMPARE(BlockWords(f.map), blocks);
     }
+}
+
+void TestMapRegions::pasteRefusesStartPointsOffItsBlocks_data() {
+    // Region texts as another program (or a hand) may put on the clipboard,
+    // pasted onto an empty 32 x 32 map.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("reason");  // empty: pasted
+    const QString head =
+        "XDIM 8\r\nYDIM 8\r\nBLOCKS\r\n   0   0   1\r\n  -1  -1  -1\r\n"
+        "STARTPOINTS\r\n";
+    QTest::newRow("on its block") << head + "   3   3\r\n  -1  -1\r\n" << QPoint(4, 4) << "";
+    QTest::newRow("beside its block")
+        << head + "   5   5\r\n  -1  -1\r\n"
+        << QPoint(4, 4)
+        << "Cannot paste here: the start point @9,9 stands on none of the region's blocks.";
+    QTest::newRow("no blocks, far away")
+        << "XDIM 1\r\nYDIM 1\r\nBLOCKS\r\n  -1  -1  -1\r\nSTARTPOINTS\r\n 500 500\r\n  -1  -1\r\n"
+        << QPoint(30, 30) << "Cannot paste here: the start point @530,530 lies outside the map.";
+    QTest::newRow("no blocks, above the map")
+        << "XDIM 1\r\nYDIM 1\r\nBLOCKS\r\n  -1  -1  -1\r\nSTARTPOINTS\r\n   0   0\r\n  -1  -1\r\n"
+        << QPoint(-21, -17) << "Cannot paste here: the start point @-21,-17 lies outside the map.";
+    QTest::newRow("several")
+        << head + "   1   1\r\n   5   5\r\n   6   6\r\n   7   7\r\n 900 900\r\n  -1  -1\r\n"
+        << QPoint(0, 0)
+        << "Cannot paste here: the start points @5,5, @6,6, @7,7 and 1 more do not all stand "
+           "on the region's own blocks on the map.";
+}
+
+void TestMapRegions::pasteRefusesStartPointsOffItsBlocks() {
+    QFETCH(QString, text);
+    QFETCH(QPoint, at);
+    QFETCH(QString, reason);
+    MapFixture f(TwinCatalogue(), 32);
+    const auto region = MapRegion::FromText(text);
+    QVERIFY(region.has_value());
+    const MapEditResult r = f.map.PasteRegion(*region, at.x(), at.y());
+    if (reason.isEmpty()) {
+        QVERIFY2(r.done(), qPrintable(r.reason));
+        QCOMPARE(f.map.NumStartPoints(), 1);
+        QVERIFY(f.map.CheckStartPoint(f.map.StartPointList().Item(1).X,
+                                      f.map.StartPointList().Item(1).Y) ||
+                f.map.GetBlock(f.map.StartPointList().Item(1).X,
+                               f.map.StartPointList().Item(1).Y) != nullptr);
+        return;
+    }
+    QVERIFY(r.refused());
+    QCOMPARE(r.reason, reason);
+    QCOMPARE(f.map.NumStartPoints(), 0);
+    QCOMPARE(f.map.BlockList().Count(), 0);
+    QVERIFY(f.map.UndoJournal().isEmpty());
 }
 
 void TestMapRegions::pasteIsOneJournalStep() {
@@ -556,6 +618,153 @@ void TestMapRegions::regionTextRoundTrip() {
     QCOMPARE(whole->Width(), 64);
     QCOMPARE(int(whole->StartPoints().size()), 4);
     QVERIFY(!MapRegion::FromText(QStringLiteral("hello")).has_value());
+}
+
+void TestMapRegions::regionTextWithLongNumbers() {
+    // Numbers of four digits and more stay apart in the text and read back.
+    MapRegion region(2000, 1500);
+    region.AddBlock(0, 1000, 5);
+    region.AddBlock(1000, 0, 1234);
+    region.AddBlock(9999, 10000, 32767);
+    region.AddStartPoint(1500, 1001);
+    region.AddStartPoint(3, 999);
+    const QString text = region.ToText();
+    // Fields of up to three digits are as wide as the map file's.
+    QVERIFY(text.contains(QStringLiteral("\r\n   3 999\r\n")));
+    const auto back = MapRegion::FromText(text);
+    QVERIFY(back.has_value());
+    QCOMPARE(back->Width(), 2000);
+    QCOMPARE(back->Height(), 1500);
+    QCOMPARE(int(back->Blocks().size()), 3);
+    QCOMPARE(int(back->StartPoints().size()), 2);
+    QCOMPARE(back->ToText(), text);
+}
+
+void TestMapRegions::regionTextLineEnds_data() {
+    QTest::addColumn<QString>("eol");
+    QTest::newRow("CR LF") << "\r\n";
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CR") << "\r";
+}
+
+void TestMapRegions::regionTextLineEnds() {
+    QFETCH(QString, eol);
+    const QString text =
+        QStringList{"XDIM 12",      "YDIM 8",      "BLOCKS",   "   0   0   2", "   8   0   3",
+                    "  -1  -1  -1", "STARTPOINTS", "   3   4", "  -1  -1"}
+            .join(eol);
+    const auto region = MapRegion::FromText(text);
+    QVERIFY(region.has_value());
+    QCOMPARE(int(region->Blocks().size()), 2);
+    QCOMPARE(int(region->StartPoints().size()), 1);
+    QCOMPARE(int(region->StartPoints()[0].Y), 4);
+}
+
+namespace {
+
+// One command of the undo table: `setup` makes room where the command needs
+// it (its own journal step, not undone); `run` is the command.
+struct UndoCase {
+    std::function<MapEditResult(VX_Map&)> setup;
+    std::function<MapEditResult(VX_Map&)> run;
+    bool keepsTheMapWhole;
+};
+
+const std::map<QString, UndoCase>& UndoCases() {
+    using K = CellTransform::Kind;
+    static const auto none = [](VX_Map&) { return MapEditResult::Done(); };
+    static const QRect topLeft(0, 0, 32, 32);
+    static const QRect bottomLeft(0, 32, 32, 32);
+    // Set by a setup, pasted by its run.
+    static MapRegion taken;
+    static const std::map<QString, UndoCase> cases{
+        {"Delete", {none, [](VX_Map& m) { return m.DeleteRegion(topLeft); }, false}},
+        {"Cut", {none, [](VX_Map& m) { return m.CutRegion(bottomLeft); }, false}},
+        {"Mirror",
+         {none, [](VX_Map& m) { return m.TransformRegion(bottomLeft, K::MirrorLeftRight); }, true}},
+        {"Turn", {none, [](VX_Map& m) { return m.TransformRegion(topLeft, K::Turn90); }, true}},
+        {"Paste",
+         {[](VX_Map& m) { return m.CutRegion(bottomLeft, &taken); },
+          [](VX_Map& m) { return m.PasteRegion(taken, 0, 32); }, true}},
+        {"Fill",
+         {[](VX_Map& m) { return m.DeleteRegion(bottomLeft); },
+          [](VX_Map& m) { return m.FillRegion(bottomLeft, 34); }, false}},
+        {"Mirror Map", {none, [](VX_Map& m) { return m.TransformMap(K::MirrorTopBottom); }, true}},
+        {"Turn Map", {none, [](VX_Map& m) { return m.TransformMap(K::Turn90); }, true}},
+        {"Symmetrize x",
+         {[](VX_Map& m) { return m.DeleteRegion(QRect(32, 0, 32, 32)); },
+          [](VX_Map& m) { return m.Symmetrize(MapSymmetry::Kind::X); }, true}},
+        {"Symmetrize turn4",
+         {[](VX_Map& m) { return m.DeleteRegion(QRect(32, 32, 32, 32)); },
+          [](VX_Map& m) { return m.Symmetrize(MapSymmetry::Kind::Turn4); }, true}},
+    };
+    return cases;
+}
+
+}  // namespace
+
+void TestMapRegions::undoGivesBackTheFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("refused");
+    // NewEqualFour; the same with a second block at the corner 0,36 that a
+    // block already has, of a type without catalogue entry (no size, no
+    // twin); and the same with the block at 0,36 twice.
+    const struct {
+        const char* name;
+        QString path;
+        QStringList refusing;
+    } files[] = {
+        {"NewEqualFour", kBin + QStringLiteral("/Maps/NewEqualFour.map"), {}},
+        {"two at one corner",
+         QStringLiteral(RIDUDO_FIXTURES "/map_document/two_at_one_corner.map"),
+         {"Mirror Map", "Turn Map"}},
+        {"same block twice",
+         QStringLiteral(RIDUDO_FIXTURES "/map_document/same_block_twice.map"),
+         {"Mirror", "Paste", "Symmetrize x"}},
+    };
+    for (const auto& file : files) {
+        for (const auto& [command, c] : UndoCases()) {
+            QTest::addRow("%s, %s", file.name, qPrintable(command))
+                << file.path << command << file.refusing.contains(command);
+        }
+    }
+}
+
+void TestMapRegions::undoGivesBackTheFile() {
+    // Undo gives back the file as it was, byte for byte (so the lists in
+    // their order: a start point's number is its place); redo the file as the
+    // command left it. A refusal changes nothing.
+    QFETCH(QString, file);
+    QFETCH(QString, command);
+    QFETCH(bool, refused);
+    const UndoCase& c = UndoCases().at(command);
+    MapFixture f(mShipped, 0);
+    QCOMPARE(f.map.ReadFile(file), VX_Map::ReadResult::Read);
+    const bool passed = Passes(f.map);
+    QVERIFY(c.setup(f.map).done());
+    const QByteArray before = f.map.FileText();
+    const QString undoText = f.map.UndoText();
+    const MapEditResult r = c.run(f.map);
+    if (refused) {
+        QVERIFY(r.refused());
+        QCOMPARE(f.map.FileText(), before);
+        QCOMPARE(f.map.UndoText(), undoText);
+        return;
+    }
+    QVERIFY2(r.done(), qPrintable(r.reason));
+    const QByteArray after = f.map.FileText();
+    QVERIFY(after != before);
+    if (passed && c.keepsTheMapWhole) {
+        QVERIFY2(Passes(f.map), qPrintable(f.map.RunCheck().report));
+    }
+    f.map.Undo();
+    QCOMPARE(f.map.FileText(), before);
+    QCOMPARE(f.map.UndoText(), undoText);
+    f.map.Redo();
+    QCOMPARE(f.map.FileText(), after);
+    f.map.Undo();
+    QCOMPARE(f.map.FileText(), before);
 }
 
 QTEST_GUILESS_MAIN(TestMapRegions)

@@ -3,8 +3,9 @@
 // window, a map window, a scenario window on each page, a dialog open, two
 // windows of each kind) no key is claimed by two commands and each key of
 // the frame's, the map window's and the scenario window's table reaches its
-// command (Undo and Redo of a scenario window only while it is active). Then
-// the keys that failed a new user, as a person presses them.
+// command (Undo and Redo of a scenario window only while it is active). The
+// help page's table of keys tells each of them truly. Then the keys that
+// failed a new user, as a person presses them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -15,15 +16,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QtTest>
 #include <functional>
 
 #include "BlockPalette.h"
 #include "EditorFixture.h"
+#include "FairnessPage.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapView.h"
@@ -32,6 +36,7 @@
 #include "RegionCommands.h"
 #include "ScenarioFieldCommand.h"
 #include "ScenarioWindows.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 #include "VX_Scenario.h"
 #include "frmScenarios.h"
@@ -279,6 +284,61 @@ QString WriteMap(const QString& path) {
     return map.SaveFile(path) ? path : QString();
 }
 
+// One line of the help page's table of keys: the keys, where they act (its
+// words, lower case) and what they do (its plain text).
+struct HelpKey {
+    QList<QKeySequence> keys;
+    QString where;
+    QString does;
+};
+
+QString PlainText(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+// The table under the help page's "Keys" heading. A key is written as
+// <kbd>Ctrl</kbd>+<kbd>Z</kbd>; one cell may name several.
+QList<HelpKey> HelpKeys() {
+    QFile file(QStringLiteral(RIDUDO_HELP_FILE));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString page = QString::fromUtf8(file.readAll());
+    const qsizetype start = page.indexOf(QStringLiteral("<h2 id=\"keys\">"));
+    const qsizetype end = page.indexOf(QStringLiteral("</table>"), start);
+    if (start < 0 || end < 0) return {};
+    const QString table = page.mid(start, end - start);
+    const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression key(QStringLiteral("<kbd>[^<]*</kbd>(\\s*\\+\\s*<kbd>[^<]*</kbd>)*"));
+    QList<HelpKey> keys;
+    for (const QRegularExpressionMatch& r : row.globalMatch(table)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch& c : cell.globalMatch(r.captured(1)))
+            cells << c.captured(1);
+        if (cells.size() != 3) continue;
+        HelpKey line;
+        for (const QRegularExpressionMatch& k : key.globalMatch(cells.at(0)))
+            line.keys << QKeySequence::fromString(
+                PlainText(k.captured(0)).remove(QLatin1Char(' ')));
+        line.where = PlainText(cells.at(1)).toLower();
+        line.does = PlainText(cells.at(2));
+        keys << line;
+    }
+    return keys;
+}
+
+// What a menu item's caption says, without its access key and key hint;
+// of Undo and Redo, which name the step they act on, only the first word.
+QString Caption(const QAction* action) {
+    const QString caption =
+        action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
+    for (const QString verb : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
+        if (caption.startsWith(verb + QLatin1Char(' '))) return verb;
+    }
+    return caption;
+}
+
 }  // namespace
 
 class CommandKeysTest : public QObject {
@@ -288,6 +348,8 @@ private slots:
     void init();
     void keysInEachState_data();
     void keysInEachState();
+    void helpPageTellsTheKeys_data();
+    void helpPageTellsTheKeys();
     void keysWhileADialogIsOpen_data();
     void keysWhileADialogIsOpen();
     void ctrlSSavesALoadedScenarioAtOnce();
@@ -340,6 +402,7 @@ void CommandKeysTest::keysInEachState_data() {
     QTest::newRow("a scenario window, focus on the tab strip") << QStringLiteral("strip");
     QTest::newRow("two map windows") << QStringLiteral("two maps");
     QTest::newRow("a map window with a region selected") << QStringLiteral("selection");
+    QTest::newRow("a map window with its fairness page") << QStringLiteral("fairness");
     QTest::newRow("two scenario windows") << QStringLiteral("two scenarios");
     QTest::newRow("a map window, then a scenario window") << QStringLiteral("map, scenario");
     QTest::newRow("a scenario window, then a map window") << QStringLiteral("scenario, map");
@@ -376,6 +439,14 @@ void CommandKeysTest::keysInEachState() {
         window->Regions()->Release(Qt::LeftButton, QPoint(45, 45));
         QVERIFY(window->Menus()->Copy->isEnabled());
         table = MapTable(frame, *window);
+    } else if (state == QLatin1String("fairness")) {
+        // The page's labels keep out of the menu bar's Alt keys.
+        VX_Map_2d* window = f->NewMap(64);
+        window->Map()->AddBlock(0, 0, 5);
+        window->Menus()->ShowFairness->trigger();
+        QVERIFY(window->Symmetry()->Fairness()->isVisible());
+        table = MapTable(frame, *window);
+        disabledToo = SelectionCommands(*window);
     } else if (state == QLatin1String("two maps")) {
         f->NewMap(64)->Map()->AddBlock(0, 0, 5);
         VX_Map_2d* second = f->NewMap(64);
@@ -405,6 +476,79 @@ void CommandKeysTest::keysInEachState() {
         table = ScenarioTable(frame, *window);
     }
     CheckKeys(state, table, disabledToo);
+}
+
+void CommandKeysTest::helpPageTellsTheKeys_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("no window") << QStringLiteral("no window");
+    QTest::newRow("a map window") << QStringLiteral("map window");
+    QTest::newRow("a scenario window") << QStringLiteral("scenario window");
+}
+
+// Every key the help page's table names for a window reaches, pressed
+// there, the command the table says (its caption stands in the table's
+// words); every key of the window's commands stands in the table. The Alt
+// keys of the menus, and Shift, Ctrl and Alt with the editing keys, are told
+// below the table.
+void CommandKeysTest::helpPageTellsTheKeys() {
+    QFETCH(QString, where);
+    const QList<HelpKey> help = HelpKeys();
+    QVERIFY2(help.size() > 10, RIDUDO_HELP_FILE);
+    auto f = Frame();
+    QVERIFY(f);
+    VX_Main& frame = *f->frame;
+    KeyTable table = FrameTable(frame);
+    QList<QObject*> editingKeys;
+    if (where == QLatin1String("map window")) {
+        // A region selected in selection mode and an edit to undo: every
+        // command of the window can run.
+        VX_Map_2d* window = f->NewMap(64);
+        window->Map()->AddBlock(0, 0, 5);
+        window->Menus()->SelectRegion->setChecked(true);
+        window->Regions()->Press(Qt::LeftButton, QPoint(5, 5));
+        window->Regions()->Release(Qt::LeftButton, QPoint(45, 45));
+        table = MapTable(frame, *window);
+        editingKeys = {window->InsertKey(), window->DeleteKey()};
+    } else if (where == QLatin1String("scenario window")) {
+        frame.Files().NewScenario();
+        frmScenarios* window = ActiveScenario(frame);
+        QVERIFY(window != nullptr);
+        // Not in a text box, which keeps Ctrl+A and Ctrl+Z for itself; a
+        // step to undo and one to redo.
+        window->tbsScenario()->setFocus();
+        GiveUndoAndRedo(*window);
+        table = ScenarioTable(frame, *window);
+    }
+    KeyRecorder recorder;
+    QList<QKeySequence> told;
+    for (const HelpKey& line : help) {
+        if (!line.where.contains(where) && !line.where.contains(QLatin1String("every window")))
+            continue;
+        for (const QKeySequence& key : line.keys) {
+            told << key;
+            const QString said = where + QStringLiteral(", ") + key.toString() +
+                                 QStringLiteral(" (\"") + line.does + QStringLiteral("\"): ");
+            const QList<KeyRecorder::Claim> claims = recorder.Press(key);
+            QVERIFY2(claims.size() == 1,
+                     qPrintable(said + QStringLiteral("claimed %1 times").arg(claims.size())));
+            const auto* action = qobject_cast<const QAction*>(claims.first().holder);
+            QVERIFY2(action != nullptr && action->isEnabled(),
+                     qPrintable(said + QStringLiteral("reached ") + Describe(action)));
+            QVERIFY2(line.does.contains(Caption(action), Qt::CaseInsensitive),
+                     qPrintable(said + QStringLiteral("reached ") + Describe(action)));
+        }
+    }
+    for (const auto& [key, holder] : table) {
+        if (qobject_cast<QMenuBar*>(holder) != nullptr) continue;
+        if (editingKeys.contains(holder) && key[0].keyboardModifiers() != Qt::NoModifier) continue;
+        const auto* action = qobject_cast<const QAction*>(holder);
+        if (action != nullptr && !action->isEnabled()) continue;
+        QVERIFY2(told.contains(key),
+                 qPrintable(where +
+                            QStringLiteral(": the help page's table "
+                                           "does not name ") +
+                            key.toString() + QStringLiteral(", ") + Describe(holder)));
+    }
 }
 
 void CommandKeysTest::keysWhileADialogIsOpen_data() {

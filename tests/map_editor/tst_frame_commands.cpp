@@ -81,6 +81,8 @@ private slots:
     void ctrlF4ClosesTheActiveWindowOnly();
     void closeAllAsksEachAndCancelStops();
     void helpFromMapWindow();
+    void createMenuInEveryMenuBar_data();
+    void createMenuInEveryMenuBar();
     void paletteDistricts_data();
     void paletteDistricts();
     void districtMenuFiltersAndKeepsSelection();
@@ -418,6 +420,42 @@ void FrameCommandsTest::helpFromMapWindow() {
     f.prompt.SetOpenResult(false);
     help->trigger();
     QCOMPARE(f.prompt.Base().Texts(), QStringList{VX_Main::HelpFailedMessage()});
+}
+
+void FrameCommandsTest::createMenuInEveryMenuBar_data() {
+    QTest::addColumn<QString>("active");
+    QTest::newRow("no window") << QStringLiteral("none");
+    QTest::newRow("a map window") << QStringLiteral("map");
+    QTest::newRow("a scenario window") << QStringLiteral("scenario");
+}
+
+// File > Create offers the same commands whichever menu bar shows: the
+// frame's own or the active map window's. Its Generate City item opens the
+// Generate City dialog.
+void FrameCommandsTest::createMenuInEveryMenuBar() {
+    QFETCH(QString, active);
+    EditorFixture f;
+    if (active == QLatin1String("map")) f.NewMap(64);
+    if (active == QLatin1String("scenario")) f.frame->Files().NewScenario();
+    const QList<QMenu*> shown = f.frame->ShownMenus();
+    QVERIFY(!shown.isEmpty());
+    QMenu* file = shown.first();
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QMenu* create = nullptr;
+    for (QAction* item : file->actions())
+        if (item->menu() != nullptr && item->text() == QLatin1String("&Create"))
+            create = item->menu();
+    QVERIFY(create != nullptr);
+    const QString generateText = QStringLiteral("&Generate City\u2026");
+    QCOMPARE(Texts(create->actions()),
+             QStringList({QStringLiteral("&Map"), generateText, QStringLiteral("&Scenario")}));
+    f.prompt.ScriptDialog([](QDialog& dialog) {
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    create->actions().at(1)->trigger();
+    QCOMPARE(f.prompt.DialogNames(), QStringList{QStringLiteral("frmGenerateCity")});
+    QCOMPARE(f.prompt.Unexpected(), 0);
 }
 
 void FrameCommandsTest::paletteDistricts_data() {

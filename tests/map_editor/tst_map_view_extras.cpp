@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -12,6 +14,7 @@
 
 #include "BlockPalette.h"
 #include "EditorFixture.h"
+#include "FairnessPage.h"
 #include "MapCanvas.h"
 #include "MapMenus.h"
 #include "MapView.h"
@@ -19,6 +22,8 @@
 #include "PictureWidget.h"
 #include "ProblemMarks.h"
 #include "ProblemPanel.h"
+#include "RegionCommands.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 #include "frmPicSave.h"
 
@@ -78,6 +83,8 @@ private slots:
     void dropLandsUnderPointer();
     void hoverReportsCell_data();
     void hoverReportsCell();
+    void addedBoxesStayInSight_data();
+    void addedBoxesStayInSight();
     void dragPictureFollowsZoom();
     void paletteDragOutlineAtZoom();
     void wheelScrolls_data();
@@ -150,6 +157,70 @@ void MapViewExtrasTest::hoverReportsCell() {
     QCOMPARE(w->PosBox()->text(), pos);
     if (pos == QLatin1String("Pos: 9,10"))
         QCOMPARE(w->TypeBox()->text(), QStringLiteral("Type: 5   Class: M"));
+}
+
+void MapViewExtrasTest::addedBoxesStayInSight_data() {
+    QTest::addColumn<QSize>("frame");
+    // The frame as a first start makes it: four fifths of the screen.
+    QTest::newRow("1440 x 900 screen") << QSize(1152, 720);
+    QTest::newRow("1440 x 900 screen at twice the scale") << QSize(626, 360);
+}
+
+// In a map window of the size the frame gives it, the zoom box, the
+// selection box with a long refusal in full, and the fairness page all show
+// inside the window and the workspace without covering the map, the map
+// keeps room beside the fairness page, and the four status boxes keep their
+// places.
+void MapViewExtrasTest::addedBoxesStayInSight() {
+    QFETCH(QSize, frame);
+    EditorFixture f;
+    f.frame->resize(frame);
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    VX_Map_2d* w = f.NewMap(64);
+    f.Activate(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QWidget* workspace = f.frame->Workspace()->viewport();
+    const QList<QLineEdit*> boxes = {w->FileNameBox(), w->SizeBox(), w->PosBox(), w->TypeBox()};
+    QList<QRect> places;
+    for (QLineEdit* box : boxes) places << box->geometry();
+    const auto inSight = [&](QWidget* box) {
+        if (!box->isVisible()) return false;
+        const QRect inWindow(box->mapTo(w, QPoint(0, 0)), box->size());
+        const QRect inWorkspace(box->mapTo(workspace, QPoint(0, 0)), box->size());
+        return w->rect().contains(inWindow) && workspace->rect().contains(inWorkspace) &&
+               !inWindow.intersects(w->Area()->geometry());
+    };
+    w->Area()->SetZoom(3);
+    QTRY_VERIFY(inSight(w->Extras()->ZoomBox()));
+    w->Menus()->SelectRegion->trigger();
+    QWidget* said = w->Regions()->StatusBox();
+    QTRY_VERIFY(inSight(said));
+    // A block across the middle, off its centre: Symmetrize refuses, and the
+    // box says why in full, on as many lines as it takes.
+    w->Map()->AddBlock(29, 0, 5);
+    w->Menus()->Symmetrize.at(0)->trigger();
+    const QString refusal = f.prompt.Base().Texts().value(0);
+    QVERIFY(refusal.startsWith(QStringLiteral("Cannot symmetrize")));
+    QCOMPARE(said->property("text").toString(), refusal);
+    QVERIFY(said->property("wordWrap").toBool());
+    QTRY_VERIFY(inSight(said) && said->contentsRect().height() >=
+                                     said->heightForWidth(said->width()) -
+                                         (said->height() - said->contentsRect().height()));
+    // The fairness page beside the map takes its room from the workspace
+    // while there is some, and never leaves the map a narrow strip.
+    const int width = w->width();
+    const int room = workspace->width() - (sub->width() - w->width());
+    w->Menus()->ShowFairness->trigger();
+    FairnessPage* fairness = w->Symmetry()->Fairness();
+    QTRY_VERIFY(fairness->isVisible());
+    QTRY_COMPARE(w->width(), qMin(room, width + FairnessPage::kWidth));
+    QTRY_VERIFY(w->Area()->width() >= 256);
+    QVERIFY(QRect(QPoint(0, 0), workspace->size()).contains(sub->geometry()));
+    QTRY_VERIFY(w->rect().contains(QRect(fairness->mapTo(w, QPoint(0, 0)), fairness->size())));
+    w->Menus()->ShowFairness->trigger();
+    QTRY_COMPARE(w->width(), width);
+    for (int i = 0; i < boxes.size(); ++i) QCOMPARE(boxes.at(i)->geometry(), places.at(i));
 }
 
 void MapViewExtrasTest::dragPictureFollowsZoom() {
@@ -238,8 +309,7 @@ void MapViewExtrasTest::wheelScrolls() {
 
 void MapViewExtrasTest::zoomLevelShown() {
     EditorFixture f;
-    // A window narrower than its status strip: the other boxes keep their
-    // places all the same.
+    // The status boxes keep their places all the same.
     f.frame->show();
     VX_Map_2d* w = f.NewMap(64);
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
@@ -254,8 +324,10 @@ void MapViewExtrasTest::zoomLevelShown() {
     w->Area()->SetZoom(3);
     QVERIFY(zoomBox->isVisible());
     QCOMPARE(zoomBox->text(), QStringLiteral("Zoom: 3x"));
-    // After the strip's layout has placed it: behind the last box.
-    QTRY_VERIFY(zoomBox->geometry().left() > w->TypeBox()->geometry().right());
+    // After the window's layout has placed it: below the map, inside the
+    // window.
+    QTRY_VERIFY(zoomBox->mapTo(w, QPoint(0, 0)).y() >= w->Area()->geometry().bottom());
+    QVERIFY(w->rect().contains(QRect(zoomBox->mapTo(w, QPoint(0, 0)), zoomBox->size())));
     for (int i = 0; i < boxes.size(); ++i) QCOMPARE(boxes.at(i)->geometry(), places.at(i));
     w->Area()->SetZoom(8);
     QCOMPARE(zoomBox->text(), QStringLiteral("Zoom: 8x"));

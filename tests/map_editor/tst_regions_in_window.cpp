@@ -20,6 +20,7 @@
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
 #include "RegionTool.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
 
 namespace {
@@ -112,16 +113,23 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside_data() 
     QTest::addColumn<int>("blocks");
     QTest::addColumn<int>("startPoints");
     QTest::addColumn<QRect>("box");
-    QTest::newRow("all three") << QPoint(7, 7) << QPoint(24, 14) << 3 << 1 << QRect(7, 7, 18, 8);
+    // What the box at the foot of the map says, in the singular for one.
+    QTest::addColumn<QString>("said");
+    QTest::newRow("all three") << QPoint(7, 7) << QPoint(24, 14) << 3 << 1 << QRect(7, 7, 18, 8)
+                               << "Selected 18 x 8: 3 blocks, 1 start point";
     QTest::newRow("dragged up and left")
-        << QPoint(24, 14) << QPoint(7, 7) << 3 << 1 << QRect(7, 7, 18, 8);
+        << QPoint(24, 14) << QPoint(7, 7) << 3 << 1 << QRect(7, 7, 18, 8)
+        << "Selected 18 x 8: 3 blocks, 1 start point";
     // A block cut by the band's edge is not selected.
     QTest::newRow("half a block") << QPoint(10, 8) << QPoint(20, 11) << 2 << 1
-                                  << QRect(10, 8, 11, 4);
-    QTest::newRow("empty cells") << QPoint(30, 2) << QPoint(35, 5) << 0 << 0 << QRect(30, 2, 6, 4);
+                                  << QRect(10, 8, 11, 4)
+                                  << "Selected 11 x 4: 2 blocks, 1 start point";
+    QTest::newRow("empty cells") << QPoint(30, 2) << QPoint(35, 5) << 0 << 0 << QRect(30, 2, 6, 4)
+                                 << "Selected 6 x 4: 0 blocks, 0 start points";
     // Past the map's edge the band stops at it.
     QTest::newRow("off the map") << QPoint(38, 38) << QPoint(70, 70) << 1 << 0
-                                 << QRect(38, 38, 26, 26);
+                                 << QRect(38, 38, 26, 26)
+                                 << "Selected 26 x 26: 1 block, 0 start points";
 }
 
 void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside() {
@@ -130,6 +138,7 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside() {
     QFETCH(int, blocks);
     QFETCH(int, startPoints);
     QFETCH(QRect, box);
+    QFETCH(QString, said);
     auto f = Frame();
     QVERIFY(f);
     VX_Map_2d* w = MapWindow(*f);
@@ -145,12 +154,7 @@ void RegionsInWindowTest::dragInSelectionModeSelectsWhatLiesWhollyInside() {
     QCOMPARE(tool->Selection(), box);
     QCOMPARE(int(tool->Selected().Blocks().size()), blocks);
     QCOMPARE(int(tool->Selected().StartPoints().size()), startPoints);
-    QCOMPARE(w->Regions()->StatusBox()->text(),
-             QStringLiteral("Selected %1 x %2: %3 blocks, %4 start points")
-                 .arg(box.width())
-                 .arg(box.height())
-                 .arg(blocks)
-                 .arg(startPoints));
+    QCOMPARE(w->Regions()->StatusBox()->text(), said);
     // The band neither added nor dragged anything.
     QCOMPARE(w->Map()->BlockList().Count(), before);
     QVERIFY(f->launcher.Drags().isEmpty());
@@ -428,7 +432,7 @@ void RegionsInWindowTest::symmetrizeAsksWithTheStartPointCountFirst() {
     mirrorX->trigger();
     QCOMPARE(f->prompt.Base().Calls().size(), 1);
     QCOMPARE(f->prompt.Base().Calls().first().text,
-             RegionCommands::SymmetrizeQuestion(MapSymmetry(MapSymmetry::Kind::X), 1, 2));
+             SymmetryCommands::SymmetrizeQuestion(MapSymmetry(MapSymmetry::Kind::X), 1, 2));
     QCOMPARE(map.NumStartPoints(), 1);
     f->prompt.Base().Script({Prompt::Answer::Yes});
     mirrorX->trigger();
@@ -436,17 +440,28 @@ void RegionsInWindowTest::symmetrizeAsksWithTheStartPointCountFirst() {
     QCOMPARE(map.IsStartPoint(26, 5), 2);
     QVERIFY(map.Problems().isEmpty());
     QCOMPARE(w->Menus()->Undo->text(), QStringLiteral("Undo Symmetrize"));
-    // Turning by 90 degrees would make a map of 4 start points with holes:
+    // A block across the middle, off its centre, would overlap its own copy:
     // refused with the document's reason, nothing asked.
     f->prompt.Base().Reset();
     w->UndoEdit();
-    map.DeleteBlock(12, 12);
+    map.DeleteBlock(12, 0);
+    map.AddBlock(13, 0, 34);
     const QSet<QString> before = BlockSet(map);
-    w->Menus()->Symmetrize.at(4)->trigger();
+    mirrorX->trigger();
     QCOMPARE(f->prompt.Base().Calls().size(), 1);
     QCOMPARE(f->prompt.Base().Calls().first().kind, ScriptedPrompt::Kind::Message);
-    QVERIFY(f->prompt.Base().Calls().first().text.startsWith(QStringLiteral("Cannot symmetrize")));
+    QVERIFY2(f->prompt.Base().Calls().first().text.startsWith(
+                 QStringLiteral("Cannot symmetrize (mirror the left half across the vertical "
+                                "axis): the block @13,0 crosses the middle")),
+             qPrintable(f->prompt.Base().Calls().first().text));
     QCOMPARE(BlockSet(map), before);
+    // Holes are no reason: turned by 90 degrees, the half-built map is asked about.
+    f->prompt.Base().Reset();
+    f->prompt.Base().Script({Prompt::Answer::No});
+    map.DeleteBlock(13, 0);
+    w->Menus()->Symmetrize.at(4)->trigger();
+    QCOMPARE(f->prompt.Base().Calls().size(), 1);
+    QCOMPARE(f->prompt.Base().Calls().first().kind, ScriptedPrompt::Kind::YesNo);
     // Mirror Map through the menu: one step, captioned by the document.
     w->Menus()->MirrorMapLeftRight->trigger();
     QCOMPARE(w->Menus()->Undo->text(), QStringLiteral("Undo Mirror Map"));
@@ -464,10 +479,10 @@ void RegionsInWindowTest::fairnessPageBesideTheProblemsList() {
     QVERIFY(!panel->isVisible());
     w->Menus()->ShowFairness->trigger();
     QVERIFY(panel->isVisible());
-    QVERIFY(w->Regions()->Fairness()->isVisible());
+    QVERIFY(w->Symmetry()->Fairness()->isVisible());
     // The problems page is not shown, so no tabs.
     QVERIFY(!panel->Tabs()->tabBar()->isVisible());
-    QTableWidget* table = w->Regions()->Fairness()->Table();
+    QTableWidget* table = w->Symmetry()->Fairness()->Table();
     QCOMPARE(table->rowCount(), 3);  // two start points and the spreads
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20,8"));
     QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Spread"));

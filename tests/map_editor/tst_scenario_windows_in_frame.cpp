@@ -1,4 +1,5 @@
-// Scenario windows in the real frame: files that are not scenarios, maps
+// Scenario windows in the real frame: files with any line ends loaded and
+// saved through the File menu, files that are not scenarios, maps
 // found in another letter case or beside the scenario, a missing map mended,
 // the unit read-out after a map change, braces in plot texts, the dialogs'
 // place, and the questions at Exit.
@@ -11,18 +12,25 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "EditorFixture.h"
 #include "GameSettingsPage.h"
+#include "MapCanvas.h"
+#include "MapView.h"
+#include "PictureWidget.h"
 #include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
+#include "ScenarioProblemPanel.h"
 #include "ScenarioWindows.h"
 #include "UnitPlacementPage.h"
 #include "VX_Scenario.h"
@@ -100,17 +108,79 @@ class ScenarioWindowsInFrameTest : public QObject {
 private slots:
     // Recovery copies of these windows stay out of the user's folders.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void lineEndsLoadAndSave_data();
+    void lineEndsLoadAndSave();
     void notAScenarioOpensNoWindow_data();
     void notAScenarioOpensNoWindow();
     void mapLookup_data();
     void mapLookup();
     void missingMapMendedListsThePlayers();
     void readOutForgetsUnitsAMapChangeRemoved();
+    void faultyUnitRingedInBothViews();
+    void problemsListStaysInTheWorkspace_data();
+    void problemsListStaysInTheWorkspace();
     void plotTextRefusesBraces();
     void dialogsOpenOnTheirWindow_data();
     void dialogsOpenOnTheirWindow();
     void exitQuestionsBringTheirWindowToTheFront();
 };
+
+// ---- Line ends ------------------------------------------------------------------
+
+// A scenario with two units and a story of two lines, its lines ended by CR LF.
+QByteArray EndsScenario() {
+    return ScenarioText("Four.map") +
+           "UNIT 3 1 9 9 0 1 Vinnie\r\n\r\nSTORYTEXT {Two gangs\r\nand a harbor.}\r\n\r\n";
+}
+
+void ScenarioWindowsInFrameTest::lineEndsLoadAndSave_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray crLf = EndsScenario();
+    QTest::newRow("CR LF") << crLf;
+    QTest::newRow("LF") << QByteArray(crLf).replace("\r\n", "\n");
+    QTest::newRow("CR") << QByteArray(crLf).replace("\r\n", "\r");
+    QTest::newRow("LF-ended UNIT lines among CR LF")
+        << QByteArray(crLf).replace("Sal\r\n", "Sal\n").replace("Vinnie\r\n", "Vinnie\n");
+    QTest::newRow("no end after the last line")
+        << QByteArray(crLf).replace("PLAYER 3 2 1 Vito\r\n", "") + "PLAYER 3 2 1 Vito";
+    QTest::newRow("byte-order mark")
+        << "\xEF\xBB\xBFSCENARIONAME {Four Corners}\r\n" +
+               QByteArray(crLf).replace("SCENARIONAME {Four Corners}\r\n", "");
+}
+
+// File > Load > Scenario shows the whole scenario whatever ends its lines,
+// and File > Save writes it back with CR LF, nothing lost.
+void ScenarioWindowsInFrameTest::lineEndsLoadAndSave() {
+    QFETCH(QByteArray, text);
+    Frame frame;
+    const QString path = frame.Scenario(QStringLiteral("Ends.sce"), text);
+    frame.f.prompt.ScriptFile(path);
+    QMenu* load = frame.f.frame->FileMenu()->actions().at(0)->menu();
+    QVERIFY(load != nullptr);
+    QCOMPARE(load->actions().at(1)->text(), QStringLiteral("&Scenario"));
+    load->actions().at(1)->trigger();
+    auto* w = dynamic_cast<frmScenarios*>(frame.f.frame->ActiveChild());
+    QVERIFY(w != nullptr);
+    QCOMPARE(frame.Base().Texts(), QStringList());
+    QCOMPARE(Entries(w->PlayersPage()->lstPlayers()),
+             (QStringList{"1   User", "2   Rocco", "3   Vito"}));
+    QCOMPARE(w->Scenario().Units.Count(), 2);
+    QCOMPARE(w->Scenario().ScenarioName, QStringLiteral("Four Corners"));
+    QCOMPARE(w->Scenario().MapText(0), QStringLiteral("Two gangs\r\nand a harbor."));
+    // Saved as the writer writes the same scenario read from CR LF lines.
+    SilentPrompt quiet;
+    VX_Scenario expected(TestCatalogue::Standard(), quiet);
+    expected.ReadText(EndsScenario(), frame.maps.path());
+    w->Scenario().SetSaved(false);
+    QVERIFY(frame.f.frame->SaveAction()->isEnabled());
+    frame.f.frame->SaveAction()->trigger();
+    QVERIFY(w->Scenario().Saved());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected.FileText());
+    QCOMPARE(frame.Base().Texts(), QStringList());
+    QCOMPARE(frame.f.prompt.Unexpected(), 0);
+}
 
 // ---- Files that are not scenarios ---------------------------------------------
 
@@ -236,6 +306,122 @@ void ScenarioWindowsInFrameTest::readOutForgetsUnitsAMapChangeRemoved() {
     QCOMPARE(page->lblOwner()->text(), QStringLiteral("Owner: "));
     QCOMPARE(page->lblName()->text(), QStringLiteral("Name: "));
     QCOMPARE(frame.f.prompt.Unexpected(), 0);
+}
+
+// A unit of no player, chosen in the list of Check Scenario, is ringed in
+// the main view and in the magnified view, which shows its surroundings.
+void ScenarioWindowsInFrameTest::faultyUnitRingedInBothViews() {
+    Frame frame;
+    frame.f.frame->resize(1100, 800);
+    frame.f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.f.frame.get()));
+    frmScenarios* w = frame.Open(frame.Scenario(
+        QStringLiteral("Ghost.sce"), ScenarioText("Four.map") + "UNIT 0 7 20 22 0 0 Ghost\r\n"));
+    QVERIFY(w != nullptr);
+    // Scenario > Check Scenario, as the frame's menu bar offers it.
+    QAction* check = nullptr;
+    for (QMenu* menu : frame.f.frame->ShownMenus())
+        if (menu->title() == QLatin1String("&Scenario")) check = menu->actions().value(0);
+    QVERIFY(check != nullptr);
+    check->trigger();
+    int row = -1;
+    for (int i = 0; i < w->CheckedProblems().size(); ++i)
+        if (w->CheckedProblems().at(i).kind == ScenarioProblem::Kind::UnitOwner) row = i;
+    QVERIFY(row >= 0);
+    QListWidget* list = w->ProblemPanel()->lstScenarioProblems();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    QCOMPARE(w->tbsScenario()->currentIndex(), 3);
+    UnitPlacementPage* page = w->UnitPage();
+    const QColor ring(0, 200, 255);
+    // Main view: 4 pixels a cell after 4 pixels of margin; the ring's left
+    // side two and three pixels left of the cell.
+    const QImage& main = page->picFrame()->View()->Surface().Image();
+    QCOMPARE(QColor(main.pixel(4 + 20 * 4 - 3, 4 + 22 * 4 + 1)), ring);
+    // Magnified view: the unit's box of 3 x 4 pixels a side at the cell's
+    // place in the magnified part; its ring the same distance out.
+    const QImage& sub = page->picSubMap()->Surface().Image();
+    const double z = page->SubMapZoom();
+    const int left = int(std::floor((60.0 * 20 + 60 - page->SubMapLeft()) * z / 15));
+    const int top = int(std::floor((60.0 * 22 + 60 - page->SubMapTop()) * z / 15));
+    const int middle = top + int(z * 2);
+    QVERIFY(QRect(QPoint(0, 0), sub.size()).contains(left - 3, middle));
+    for (int x : {left - 3, left - 2, left + int(z * 4) + 2, left + int(z * 4) + 3})
+        QCOMPARE(QColor(sub.pixel(x, middle)), ring);
+    QVERIFY(QColor(sub.pixel(left - 1, middle)) != ring);
+    QCOMPARE(frame.f.prompt.Unexpected(), 0);
+}
+
+void ScenarioWindowsInFrameTest::problemsListStaysInTheWorkspace_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("afterMap");
+    // Whether the workspace has room for the whole window: it then has its
+    // designed size, and the list's height more after the check.
+    QTest::addColumn<bool>("whole");
+    // The frame as a first start makes it on a 1440 x 900 screen: four
+    // fifths of it, at twice the scale its designed width.
+    QTest::newRow("1440 x 900, alone") << QSize(1152, 720) << false << true;
+    QTest::newRow("1440 x 900, after a map window") << QSize(1152, 720) << true << true;
+    QTest::newRow("twice the scale, alone") << QSize(626, 360) << false << false;
+    QTest::newRow("twice the scale, after a map window") << QSize(626, 360) << true << false;
+}
+
+// Check Scenario (F7, as a person presses it) shows the problems list below
+// the pages: the window stays wholly inside the workspace, the list in
+// sight with room for its lines, and a line too long for the list wraps
+// instead of scrolling sideways.
+void ScenarioWindowsInFrameTest::problemsListStaysInTheWorkspace() {
+    QFETCH(QSize, frame);
+    QFETCH(bool, afterMap);
+    QFETCH(bool, whole);
+    Frame files;
+    VX_Main& main = *files.f.frame;
+    main.resize(frame);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    if (afterMap) files.f.NewMap(64);
+    frmScenarios* w = files.Open(files.Scenario(
+        QStringLiteral("Ghost.sce"), ScenarioText("Four.map") +
+                                         "UNIT 0 7 20 22 0 0 Ghost of the harbour, who haunts the "
+                                         "docks by night and the speakeasies by day\r\n"));
+    QVERIFY(w != nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QWidget* workspace = main.Workspace()->viewport();
+    const QRect room(QPoint(0, 0), workspace->size());
+    QVERIFY(room.contains(sub->geometry()));
+    const QSize designed(7665 / 15, 5475 / 15);
+    if (whole) QCOMPARE(w->size(), designed);
+    w->tbsScenario()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QCOMPARE(files.Base().Calls().size(), 1);
+    QCOMPARE(files.Base().Calls().first().title, frmScenarios::CheckTitle());
+    QListWidget* list = w->ProblemPanel()->lstScenarioProblems();
+    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY2(room.contains(sub->geometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3 x %4 in a workspace of %5 x %6")
+                                .arg(sub->x())
+                                .arg(sub->y())
+                                .arg(sub->width())
+                                .arg(sub->height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    if (whole) QCOMPARE(w->size(), designed + QSize(0, 120));
+    const QRect shown(list->viewport()->mapTo(workspace, QPoint(0, 0)), list->viewport()->size());
+    QVERIFY(room.contains(shown));
+    QVERIFY(shown.height() >= 3 * list->fontMetrics().height());
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect line = list->visualItemRect(list->item(row));
+        QVERIFY(line.width() <= list->viewport()->width());
+        QCOMPARE(list->item(row)->toolTip(), list->item(row)->text());
+    }
+    int longest = 0;
+    for (int row = 1; row < list->count(); ++row)
+        if (list->item(row)->text().size() > list->item(longest)->text().size()) longest = row;
+    QVERIFY(list->fontMetrics().horizontalAdvance(list->item(longest)->text()) >
+            list->viewport()->width());
+    QVERIFY(list->visualItemRect(list->item(longest)).height() >= 2 * list->fontMetrics().height());
+    QCOMPARE(files.f.prompt.Unexpected(), 0);
 }
 
 // ---- Plot texts -----------------------------------------------------------------

@@ -40,6 +40,8 @@ private slots:
     void sharedNumber();
     void mapMissingSaysWhereAndWhy();
     void report();
+    void targetsFarOffTheMap_data();
+    void targetsFarOffTheMap();
 
 private:
     // Reads a fixture with the maps of a folder that holds the shipped
@@ -227,6 +229,49 @@ void TestScenarioCheck::report() {
     a.text = "One.";
     b.text = "Two.";
     QCOMPARE(ScenarioCheck::Report({a, b}), QStringLiteral("Errors found:\r\nOne.\r\nTwo."));
+}
+
+// Targets of any number a file can hold: the cells are kept in the range of
+// map coordinates, so that no arithmetic on them overflows (the sanitizer
+// build stops on any that does), and the sentence names the number given.
+void TestScenarioCheck::targetsFarOffTheMap_data() {
+    QTest::addColumn<QString>("vcond");
+    QTest::addColumn<QRect>("cells");
+    QTest::addColumn<QString>("says");
+    const int far = 32767;
+    QTest::newRow("largest 32-bit column")
+        << "7 2 2147483647 0 1 13" << QRect(far, 0, 1, 1) << "points at 2147483647:0, outside";
+    QTest::newRow("largest 32-bit row")
+        << "7 2 0 2147483647 1 13" << QRect(0, far, 1, 1) << "points at 0:2147483647, outside";
+    QTest::newRow("past 32 bits") << "7 2 3e9 -3e9 1 13" << QRect(far, -32768, 1, 1)
+                                  << "points at 3000000000:-3000000000, outside";
+    QTest::newRow("square over all numbers")
+        << "8 2 -2147483648 -2147483648 2147483647 2147483647 6 5"
+        << QRect(QPoint(-32768, -32768), QPoint(far, far))
+        << "the square -2147483648:-2147483648 - 2147483647:2147483647 lies wholly outside";
+    QTest::newRow("square swapped past 32 bits")
+        << "8 2 5e9 0 4e9 5 6 5" << QRect(QPoint(far, 0), QPoint(far, 5))
+        << "5000000000:0 - 4000000000:5 has its corners swapped";
+}
+
+void TestScenarioCheck::targetsFarOffTheMap() {
+    QFETCH(QString, vcond);
+    QFETCH(QRect, cells);
+    QFETCH(QString, says);
+    const QByteArray text =
+        "VOD_VER10\r\nMAP NewEqualFour.map\r\nPLAYER 1 0 1 User\r\n"
+        "PLAYER 2 3 1 Rocco\r\nVCOND " +
+        vcond.toLatin1() + "\r\n";
+    VX_Scenario doc(Catalogue(), mPrompt);
+    doc.ReadText(text, mMaps.path());
+    const QList<ScenarioProblem> problems = ScenarioCheck(doc).Run();
+    QVERIFY2(problems.size() == 1, qPrintable(Describe(problems)));
+    QCOMPARE(ScenarioProblem::KindName(problems[0].kind), QStringLiteral("condition-target"));
+    QCOMPARE(problems[0].cells, cells);
+    QVERIFY2(problems[0].text.contains(says), qPrintable(problems[0].text));
+    // What the windows and the command line do with the cells.
+    QVERIFY(problems[0].cells.width() >= 1);
+    QVERIFY(problems[0].cells.height() >= 1);
 }
 
 QTEST_GUILESS_MAIN(TestScenarioCheck)

@@ -15,6 +15,8 @@ private slots:
     void oneProblemEach();
     void cleanScenarioAndMapTogether();
     void toldApartByContent();
+    void toldApartWhateverEndsTheLines_data();
+    void toldApartWhateverEndsTheLines();
     void reportsUnderFileNames();
     void unreadableScenarioExitsTwo();
     void mapDirDefaultsToScenarioFolder();
@@ -139,6 +141,41 @@ void TestScenarioCheckCli::toldApartByContent() {
     QCOMPARE(problems[0].toObject()["kind"].toString(), QStringLiteral("unit-cell"));
     for (int i = 1; i < problems.size(); ++i) {
         QCOMPARE(problems[i].toObject()["file"].toString(), mDir.filePath("disguised.sce"));
+        QVERIFY(!problems[i].toObject().contains("element"));  // a map's problem
+    }
+}
+
+// The same, with the lines of both files ended otherwise and a byte-order
+// mark before them.
+void TestScenarioCheckCli::toldApartWhateverEndsTheLines_data() {
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("LF") << QByteArray("\n") << QByteArray();
+    QTest::newRow("CR") << QByteArray("\r") << QByteArray();
+    QTest::newRow("CR after a byte-order mark") << QByteArray("\r") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("CR LF after a byte-order mark")
+        << QByteArray("\r\n") << QByteArray("\xEF\xBB\xBF");
+}
+
+void TestScenarioCheckCli::toldApartWhateverEndsTheLines() {
+    QFETCH(QByteArray, end);
+    QFETCH(QByteArray, mark);
+    const QString scenario = mDir.filePath("ends.map");
+    const QString map = mDir.filePath("ends.sce");
+    for (const auto& [from, to] :
+         {std::pair{Fixture("unit_cell.sce"), scenario}, std::pair{Fixture("Holes.map"), map}}) {
+        QFile in(from);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QFile out(to);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(mark + in.readAll().replace("\r\n", end));
+    }
+    QCOMPARE(Run({"check", "--json", "--map-dir", mMaps.path(), scenario, map}), 1);
+    const QJsonArray problems = Problems();
+    QVERIFY(problems.size() > 1);
+    QCOMPARE(problems[0].toObject()["kind"].toString(), QStringLiteral("unit-cell"));
+    for (int i = 1; i < problems.size(); ++i) {
+        QCOMPARE(problems[i].toObject()["file"].toString(), map);
         QVERIFY(!problems[i].toObject().contains("element"));  // a map's problem
     }
 }

@@ -18,8 +18,10 @@ private slots:
     void json();
     void jsonMapFromScenarioFolder();
     void jsonAbsentParameter();
-    void readingErrorExitsOne_data();
-    void readingErrorExitsOne();
+    void readingErrorExitsTwo_data();
+    void readingErrorExitsTwo();
+    void lineEnds_data();
+    void lineEnds();
     void messagesGoToStandardError();
     void resave();
     void resaveFailure();
@@ -132,7 +134,9 @@ void TestScenarioCli::jsonAbsentParameter() {
     QCOMPARE(conditions[1].toObject()["parms"].toArray(), QJsonArray());
 }
 
-void TestScenarioCli::readingErrorExitsOne_data() {
+// A scenario that cannot be read, in part or at all, is what cannot be read:
+// status 2, as for a map, and nothing written.
+void TestScenarioCli::readingErrorExitsTwo_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("duplicate player")
@@ -145,25 +149,64 @@ void TestScenarioCli::readingErrorExitsOne_data() {
                                        "bad.sce: line 2 (FUNDS): error 13 = Type mismatch\n");
 }
 
-void TestScenarioCli::readingErrorExitsOne() {
+void TestScenarioCli::readingErrorExitsTwo() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, message);
     const QString path = mDir->filePath("scenarios/bad.sce");
     QVERIFY(WriteFile(path, text));
-    QCOMPARE(Run({"scenario", path, "--json"}), 1);
+    QCOMPARE(Run({"scenario", path, "--json"}), 2);
     QVERIFY2(mErr.contains(message), mErr.constData());
     QCOMPARE(mOut, QByteArray());
-    QCOMPARE(Run({"resave", path, mDir->filePath("out.sce")}), 1);
+    QCOMPARE(Run({"resave", path, mDir->filePath("out.sce")}), 2);
     QVERIFY(!QFileInfo::exists(mDir->filePath("out.sce")));
-    QCOMPARE(Run({"scenario", mDir->filePath("none.sce"), "--json"}), 1);
+    QCOMPARE(Run({"scenario", mDir->filePath("none.sce"), "--json"}), 2);
     QVERIFY(mErr.contains("none.sce: error 53 = File not found\n"));
+    // A file that reads as nothing at all is no scenario.
+    QVERIFY(WriteFile(path, "' only a note\n\n"));
+    QCOMPARE(Run({"scenario", path, "--json"}), 2);
+    QVERIFY2(mErr.contains("this file is not a scenario"), mErr.constData());
+    QCOMPARE(Run({"resave", path, mDir->filePath("out.sce")}), 2);
+    QVERIFY(!QFileInfo::exists(mDir->filePath("out.sce")));
 #ifdef Q_OS_UNIX
     const QString loop = mDir->filePath("loop.sce");
     QVERIFY(QFile::link(loop, loop) || QFileInfo(loop).isSymLink());
-    QCOMPARE(Run({"scenario", loop, "--json"}), 1);
+    QCOMPARE(Run({"scenario", loop, "--json"}), 2);
     QVERIFY2(mErr.contains("loop.sce: error 75 = Too many levels of symbolic links\n"),
              mErr.constData());
 #endif
+}
+
+// The sample scenario with its lines ended every way: each prints the same
+// scenario and is written back as the CR LF file, byte for byte.
+void TestScenarioCli::lineEnds_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray crLf = ReadBytes(RIDUDO_FIXTURES "/scenario_document/harbor_town.sce");
+    QTest::newRow("CR LF") << crLf;
+    QTest::newRow("LF") << QByteArray(crLf).replace("\r\n", "\n");
+    QTest::newRow("CR") << QByteArray(crLf).replace("\r\n", "\r");
+    QTest::newRow("LF-ended UNIT lines among CR LF")
+        << QByteArray(crLf).replace("Sal\r\nUNIT", "Sal\nUNIT");
+    QTest::newRow("no end after the last line")
+        << QByteArray(crLf).replace("ALLIANCE 2 1\r\n", "") + "ALLIANCE 2 1";
+    // Before a data line: the scenario's name moved to the front.
+    QTest::newRow("byte-order mark")
+        << "\xEF\xBB\xBFSCENARIONAME {Harbor Town}\r\n" +
+               QByteArray(crLf).replace("SCENARIONAME {Harbor Town}\r\n", "");
+}
+
+void TestScenarioCli::lineEnds() {
+    QFETCH(QByteArray, text);
+    const QString maps = mDir->filePath("maps");
+    QCOMPARE(Run({"scenario", mExample, "--json", "--map-dir", maps}), 0);
+    const QByteArray expected = mOut;
+    QCOMPARE(Run({"resave", mExample, mDir->filePath("expected.sce"), "--map-dir", maps}), 0);
+    QVERIFY(QDir().mkpath(mDir->filePath("ends")));
+    const QString path = mDir->filePath("ends/harbor.sce");
+    QVERIFY(WriteFile(path, text));
+    QCOMPARE(Run({"scenario", path, "--json", "--map-dir", maps}), 0);
+    QCOMPARE(mOut, expected);
+    QCOMPARE(Run({"resave", path, mDir->filePath("out.sce"), "--map-dir", maps}), 0);
+    QCOMPARE(ReadBytes(mDir->filePath("out.sce")), ReadBytes(mDir->filePath("expected.sce")));
 }
 
 void TestScenarioCli::messagesGoToStandardError() {

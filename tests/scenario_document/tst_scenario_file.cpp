@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "SafeFile.h"
 #include "ScenarioFixture.h"
 #include "ScriptedPrompt.h"
 #include "SmallDisk.h"
@@ -16,9 +17,21 @@ using namespace ScenarioFixture;
 
 namespace {
 
-QByteArray Lines(const QList<QByteArray>& lines) {
+QByteArray Lines(const QList<QByteArray>& lines, const QByteArray& end = "\r\n") {
     QByteArray text;
-    for (const QByteArray& line : lines) text += line + "\r\n";
+    for (const QByteArray& line : lines) text += line + end;
+    return text;
+}
+
+// The worked example's file as the writer writes it.
+QByteArray ExampleFile() {
+    return ExampleLines() + VX_Scenario::CommentLine() + "\r\n\r\n";
+}
+
+// The worked example's file with its lines ended by end instead of CR LF.
+QByteArray ExampleFileEndedBy(const QByteArray& end) {
+    QByteArray text = ExampleFile();
+    text.replace("\r\n", end);
     return text;
 }
 
@@ -39,7 +52,8 @@ private slots:
     void readFields();
     void readErrors_data();
     void readErrors();
-    void lfOnlyFile();
+    void lineEnds_data();
+    void lineEnds();
     void unitsOnOneCell();
     void mapNameLeavesFolder_data();
     void mapNameLeavesFolder();
@@ -242,7 +256,7 @@ void TestScenarioFile::readFields_data() {
     QTest::newRow("leading blank ignored")
         << Lines({" FUNDS 5", "PLAYER 1 0 1 A"}) << QStringList{"funds 200000 random 0"};
     QTest::newRow("tab separator ignored")
-        << Lines({"FUNDS\t5"}) << QStringList{"funds 200000 random 0"};
+        << Lines({"FUNDS\t5", "PLAYER 1 0 1 A"}) << QStringList{"funds 200000 random 0"};
     QTest::newRow("funds rounds half even")
         << Lines({"FUNDS 2.5"}) << QStringList{"funds 2 random 0"};
     QTest::newRow("funds rounds") << Lines({"FUNDS  3.5 "}) << QStringList{"funds 4 random 0"};
@@ -254,8 +268,22 @@ void TestScenarioFile::readFields_data() {
         << Lines({"TIPTEXT { Hello }", ""}) << QStringList{"text  Hello "};
     QTest::newRow("text across lines")
         << Lines({"COMMENTTEXT {one", "", "three}", ""}) << QStringList{"text one\r\n\r\nthree"};
-    QTest::newRow("line after text block ignored")
-        << Lines({"SUCCESSTEXT {x}", "FUNDS 9"}) << QStringList{"text x", "funds 200000 random 0"};
+    // What follows the "}" on its line is passed over; the next line is read,
+    // whatever ends the lines.
+    QTest::newRow("line after text block read")
+        << Lines({"SUCCESSTEXT {x}", "FUNDS 9"}) << QStringList{"text x", "funds 9 random 0"};
+    QTest::newRow("line after text block read, LF")
+        << Lines({"SUCCESSTEXT {x}", "FUNDS 9"}, "\n") << QStringList{"text x", "funds 9 random 0"};
+    QTest::newRow("rest of the brace's line passed over")
+        << Lines({"SUCCESSTEXT {x}y FUNDS 9", "RANDOM 1"})
+        << QStringList{"text x", "funds 200000 random 1"};
+    QTest::newRow("text across LF lines kept with CR LF")
+        << Lines({"COMMENTTEXT {one", "", "three}"}, "\n") << QStringList{"text one\r\n\r\nthree"};
+    QTest::newRow("text across CR lines kept with CR LF")
+        << Lines({"COMMENTTEXT {one", "two}"}, "\r") << QStringList{"text one\r\ntwo"};
+    // In a file of CR LF lines a text keeps every byte, lone ends too.
+    QTest::newRow("lone LF and CR inside a text of a CR LF file")
+        << Lines({"VOD_VER10", "COMMENTTEXT {a\nb\rc}"}) << QStringList{"text a\nb\rc"};
     QTest::newRow("scenario name one line")
         << Lines({"SCENARIONAME  { Big  City }"}) << QStringList{"name  Big  City "};
     QTest::newRow("player default name")
@@ -347,6 +375,16 @@ void TestScenarioFile::readErrors_data() {
     QTest::newRow("after a text of two lines")
         << Lines({"VOD_VER10", "", "STORYTEXT {two", "lines}", "", "' note", "unit 1 1 x 5"}) << 13L
         << 0 << "line 7 (UNIT)";
+    // Every kind of line end counts one line.
+    QTest::newRow("after a text of two lines, LF ends")
+        << Lines({"VOD_VER10", "", "STORYTEXT {two", "lines}", "", "' note", "unit 1 1 x 5"}, "\n")
+        << 13L << 0 << "line 7 (UNIT)";
+    QTest::newRow("after a text of two lines, CR ends")
+        << Lines({"VOD_VER10", "", "STORYTEXT {two", "lines}", "", "' note", "unit 1 1 x 5"}, "\r")
+        << 13L << 0 << "line 7 (UNIT)";
+    QTest::newRow("mixed ends") << QByteArray(
+                                       "PLAYER 1 0 1 A\n\r\nPLAYER 2 0 1 B\r\rPLAYER 1 0 1 C")
+                                << AppInfo::ObjectError(9) << 2 << "line 5 (PLAYER)";
 }
 
 void TestScenarioFile::readErrors() {
@@ -371,20 +409,39 @@ void TestScenarioFile::readErrors() {
     QCOMPARE(doc.Map()->X_Size(), int16_t(0));
 }
 
-void TestScenarioFile::lfOnlyFile() {
+// Whatever ends its lines, the worked example reads as the same document and
+// is written back as the writer writes it, with CR LF.
+void TestScenarioFile::lineEnds_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("CR LF") << ExampleFile();
+    QTest::newRow("LF") << ExampleFileEndedBy("\n");
+    QTest::newRow("CR") << ExampleFileEndedBy("\r");
+    QByteArray units = ExampleFile();
+    units.replace("Sal\r\n", "Sal\n");
+    QTest::newRow("LF-ended UNIT lines among CR LF") << units;
+    // The last line a data line with no end: ALLIANCE moved to the end.
+    QByteArray last = ExampleFileEndedBy("\n");
+    last.replace("ALLIANCE 2 1\n", "");
+    QTest::newRow("no end after the last line") << last + "ALLIANCE 2 1";
+    QTest::newRow("no end after the last line, CR LF")
+        << QByteArray(ExampleFile()).replace("ALLIANCE 2 1\r\n", "") + "ALLIANCE 2 1";
+    // A byte-order mark before a data line: the scenario's name first.
+    QByteArray marked = ExampleFile();
+    marked.replace("SCENARIONAME {Harbor Town}\r\n", "");
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBFSCENARIONAME {Harbor Town}\r\n" + marked;
+    QTest::newRow("byte-order mark, LF")
+        << QByteArray("\xEF\xBB\xBFSCENARIONAME {Harbor Town}\n" + marked).replace("\r\n", "\n");
+}
+
+void TestScenarioFile::lineEnds() {
+    QFETCH(QByteArray, text);
     VX_Scenario doc(TestCatalogue::Standard(), mPrompt);
-    QByteArray text = ExampleLines();
-    text.replace("\r\n", "\n");
-    text.replace("NewEqualFour", "Other");
     QCOMPARE(Read(doc, text), 0L);
-    QCOMPARE(doc.Players.Count(), 0);
-    QCOMPARE(doc.Conditions.Count(), 0);
-    QCOMPARE(doc.Units.Count(), 0);
-    for (int i = 0; i < 6; ++i) QCOMPARE(doc.MapText(i), QString());
-    QCOMPARE(doc.MapName, QStringLiteral("NewEqualFour.map"));
-    QCOMPARE(doc.ScenarioName, QStringLiteral("<untitled>"));
+    VX_Scenario built(TestCatalogue::Standard(), mPrompt);
+    BuildExample(built);
+    QCOMPARE(Describe(doc), Describe(built));
     QCOMPARE(doc.MapLoadResult(), VX_Scenario::MapLoad::Read);
-    QCOMPARE(doc.Map()->NumStartPoints(), 4);
+    QCOMPARE(doc.FileText(), ExampleFile());
 }
 
 void TestScenarioFile::unitsOnOneCell() {
@@ -467,7 +524,7 @@ void TestScenarioFile::saveRefused() {
     }
     QVERIFY(!doc.Saved());
     QCOMPARE(ReadBytes(path), QByteArray("old"));
-    QVERIFY(!QFileInfo::exists(AppInfo::BackupName(path)));
+    QVERIFY(!QFileInfo::exists(SafeFile::BackupName(path)));
 }
 
 void TestScenarioFile::backupRule() {
@@ -563,6 +620,11 @@ void TestScenarioFile::writableFileInReadOnlyFolder() {
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QVERIFY(doc.Saved());
     QVERIFY(ReadBytes(path).contains("SCENARIONAME {Kept in place}"));
+    // Saved, as a map would be, with the same note that no backup was made.
+    QCOMPARE(mPrompt.Texts(), QStringList{QStringLiteral("%1 was saved, but no backup of the file "
+                                                         "as it was could be made: The folder %2 "
+                                                         "may not be written to.")
+                                              .arg(path, folder)});
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"town.sce"});
 }
 
@@ -574,11 +636,20 @@ void TestScenarioFile::badInput_data() {
     // No scenario line at all: not a scenario.
     const long notAScenario = ScenarioError::kNotAScenario;
     QTest::newRow("empty") << QByteArray() << notAScenario << 0;
-    QTest::newRow("no CR at all") << QByteArray("PLAYER 1 0 1 A\nUNIT 1 1 1 1") << 0L << 0;
+    QTest::newRow("no CR at all") << QByteArray("PLAYER 1 0 1 A\nUNIT 1 1 1 1") << 0L << 1;
     QTest::newRow("lone CRs") << QByteArray("UNIT 1 1 1 1\rUNIT 1 1 1 1\rUNIT 1 1 2 2\r") << 0L
-                              << 1;
+                              << 3;
+    // Lines the reader passes over, and nothing else: read as nothing at
+    // all, which is no scenario, whatever ends the lines.
+    QTest::newRow("only lines led by a blank")
+        << QByteArray(" FUNDS 5\n PLAYER 1 0 1 A\n") << notAScenario << 0;
+    QTest::newRow("only tab separators")
+        << QByteArray("FUNDS\t5\rPLAYER\t1\r") << notAScenario << 0;
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << notAScenario << 0;
+    QTest::newRow("comments and empty lines")
+        << QByteArray("' a note\n\n' another\r\n") << notAScenario << 0;
     QTest::newRow("block without brace") << QByteArray("STORYTEXT {abc\r\n") << 62L << 0;
-    QTest::newRow("keyword at the end") << QByteArray("STORYTEXT\r\n") << 0L << 0;
+    QTest::newRow("keyword at the end") << QByteArray("STORYTEXT\r\n") << notAScenario << 0;
     QTest::newRow("block keyword then blank") << QByteArray("STORYTEXT\r\n {x}\r\n") << 0L << 0;
     QTest::newRow("long line") << QByteArray(8 * 1024 * 1024, 'x') + "\r\n" << notAScenario << 0;
     QTest::newRow("long value") << "SCENARIONAME " + QByteArray(4 * 1024 * 1024, 'y') + "\r\n"

@@ -10,9 +10,8 @@ it); class A uses class B when one of A's files includes B.h. Two rules:
    editors' window layers never reach the frame; the frame and the editors
    meet in the child-window contract of window_common.
 
-Usage: include_graph.py SRC_DIR [FOLDER...]. A circle is a fault when one
-of its classes lies in a FOLDER (default: every folder); circles elsewhere
-are named as notes. Prints every fault and exits 1 on any.
+Usage: include_graph.py SRC_DIR. Every circle, in any folder, is a fault.
+Prints every fault and exits 1 on any.
 """
 import os
 import re
@@ -54,7 +53,6 @@ def read_sources(src):
 
 def main():
     src = os.path.abspath(sys.argv[1])
-    checked = set(sys.argv[2:])
     files = read_sources(src)
     headers = {}
     for path in files:
@@ -122,11 +120,7 @@ def main():
         if v not in index:
             visit(v)
     for group in circles:
-        text = "include circle: " + " <-> ".join("%s/%s" % g for g in group)
-        if not checked or any(folder in checked for folder, _ in group):
-            faults.append(text)
-        else:
-            print("note, not checked here: " + text)
+        faults.append("include circle: " + " <-> ".join("%s/%s" % g for g in group))
 
     for fault in faults:
         print(fault)

@@ -13,21 +13,23 @@
 #include <cstring>
 
 // A 64 KB file system of its own (a tmpfs) for the life of the object, to
-// see what saves do when the disk fills up. Only the super-user may mount
-// one, and a container may forbid it even then: Reason() says why there is
-// none, for a QSKIP.
+// see what saves do when the disk fills up; options may set another size or
+// a number of files (nr_inodes, the folder itself counting one). Only the
+// super-user may mount one, and a container may forbid it even then:
+// Reason() says why there is none, for a QSKIP.
 class SmallDisk {
 public:
-    SmallDisk() {
+    explicit SmallDisk(const char* options = "size=64k") {
         if (!mScratch.isValid()) {
             mReason = QStringLiteral("no scratch folder");
             return;
         }
         mPath = mScratch.path();
         const QByteArray path = QFile::encodeName(mPath);
-        if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
-            mReason = QStringLiteral("cannot mount a 64 KB tmpfs here (%1)")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0) {
+            mReason =
+                QStringLiteral("cannot mount a small tmpfs (%1) here (%2)")
+                    .arg(QLatin1String(options), QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         mMounted = true;

@@ -1,0 +1,19 @@
+VOD_VER10
+
+FUNDS 200000
+MAP NewEqualFour.map
+RANDOM 0
+
+PLAYER 1 0 1 User
+PLAYER 2 3 1 Rocco
+
+VCOND 2 1 15 3
+VCOND 6 2 0
+
+UNIT 0 1 10 12 1 0 Sal
+UNIT 5 0 20 20 0 1
+
+ALLIANCE 2 1
+
+SCENARIONAME {condition_code}
+
