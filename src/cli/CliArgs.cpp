@@ -17,6 +17,7 @@ const ValueOption kValueOptions[] = {
     {"symmetry", &CliArgs::symmetry}, {"radius", &CliArgs::radius},
     {"size", &CliArgs::size},         {"height", &CliArgs::height},
     {"players", &CliArgs::players},   {"seed", &CliArgs::seed},
+    {"style", &CliArgs::style},
     {"png", &CliArgs::png},
 };
 

@@ -21,6 +21,7 @@ struct CliArgs {
     QString height;    // --height M
     QString players;   // --players P
     QString seed;      // --seed S
+    QString style;     // --style NAME (generate)
     QString png;       // --png OUT.png (diff: the newer map with the changes marked)
     QString output;    // -o / --output OUT (merge)
     bool ours = false;    // --ours: merge settles conflicts with OURS's changes

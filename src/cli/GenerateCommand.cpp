@@ -38,7 +38,8 @@ bool ReadNumber(const QString& text, int& value) {
 int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
     if (args.operands.size() != 1 || args.size.isEmpty() || args.players.isEmpty()) {
         err << "ridudo-cli: usage: generate OUT.map --size N [--height M] --players P "
-               "[--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] [--print-seed]\n";
+               "[--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] "
+               "[--style auto|ring|cross|twin|satellites] [--print-seed]\n";
         return kWrongArguments;
     }
     int width = 0;
@@ -75,6 +76,15 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         }
         symmetry = *parsed;
     }
+    CityStyle style = CityStyle::Auto;
+    if (!args.style.isEmpty()) {
+        const auto parsed = CityStyleNames::Parse(args.style);
+        if (!parsed) {
+            err << "ridudo-cli: --style takes auto, ring, cross, twin or satellites\n";
+            return kWrongArguments;
+        }
+        style = *parsed;
+    }
     uint64_t seed = 0;
     bool printSeed = args.printSeed;
     if (args.seed.isEmpty()) {
@@ -99,8 +109,14 @@ int Run(const CliArgs& args, QTextStream& out, QTextStream& err) {
         return kUnreadable;
     }
     QString refusal;
-    auto map =
-        GenerateCity(QSize(width, height), players, seed, symmetry, *catalogue, prompt, refusal);
+    CitySettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.players = players;
+    settings.seed = seed;
+    settings.symmetry = symmetry;
+    settings.style = style;
+    auto map = GenerateCity(settings, *catalogue, prompt, refusal);
     if (!map) {
         err << "ridudo-cli: " << refusal << '\n';
         return kWanting;

@@ -56,21 +56,28 @@ Commands:
       ended early is not written.
   resave IN.sce OUT.sce [--map-dir DIR]
       Reads the scenario and writes it back through the scenario writer.
-  generate OUT.map --size N [--height M] --players P [--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] [--print-seed]
-      Writes a generated city that passes the map check: downtown in the
-      middle, the middle class round it, slums outward, parks and empty lots
-      through them, and one headquarters per player, spaced apart. The same
-      size, players, seed and symmetry give the same file on every machine.
-      Without --seed a seed is chosen and printed ("seed S"), so the city can
-      be made again; --print-seed prints a given one too. --symmetry: auto
-      (default) mirrors or turns the city so that every player's part is the
-      same where the player count allows (2; 4 and 8 on a square map), none
-      builds no symmetry, x mirrors left and right, y top and bottom, xy both,
-      turn2 turns by half a turn, turn4 by quarter turns. Other player counts
-      stand on a lattice, each on ground of one district within 16 cells. Maps
-      are square: --height may only repeat --size. A city that cannot be made
-      (16 players on 32 x 32) is refused with a sentence that says what would
-      work.
+  generate OUT.map --size N [--height M] --players P [--seed S] [--symmetry auto|none|x|y|xy|turn2|turn4] [--style auto|ring|cross|twin|satellites] [--print-seed]
+      Writes a generated city that passes the map check, built on a plan at
+      the scale of the map (--style): ring, a round downtown in a square of
+      boulevards whose sides run on to the edges; cross, two avenues crossing
+      through downtown from edge to edge; twin, two downtowns on a diagonal;
+      satellites, a main downtown with smaller centres round it; auto
+      (default) lets the seed choose. Each part of the city takes its
+      district from the nearest downtown; avenues are lined with long blocks
+      (boulevards downtown, strip malls in the middle class, row houses in
+      the slums); every player has one headquarters and up to two more sites
+      at matching places, parks and empty lots come in measured amounts. The
+      same arguments give the same file on every machine. Without --seed a
+      seed is chosen and printed ("seed S"), so the city can be made again;
+      --print-seed prints a given one too. --symmetry: auto (default) mirrors
+      or turns the city so that every player's part is the same where the
+      player count allows (2; 4 and 8 on a square map), none builds no
+      symmetry, x mirrors left and right, y top and bottom, xy both, turn2
+      turns by half a turn, turn4 by quarter turns. Other player counts stand
+      on a ring round the centre, at nearly equal distances from it, each on
+      ground of one district nearby. Maps are square: --height may only
+      repeat --size. A city that cannot be made (16 players on 32 x 32) is
+      refused with a sentence that says what would work.
   thumbnail IN OUT.png --size N [--map-dir DIR]
       Writes a PNG of at most N x N pixels of a map, or of a scenario's map
       (IN ending in .sce) with its units marked by their owners' colours: the
@@ -218,7 +225,7 @@ const Command kCommands[] = {
     {"info", {"json"}, MapCommands::Info},
     {"scenario", {"json", "map-dir"}, Scenario},
     {"generate",
-     {"size", "height", "players", "seed", "symmetry", "print-seed"},
+     {"size", "height", "players", "seed", "symmetry", "style", "print-seed"},
      GenerateCommand::Run},
     {"thumbnail", {"size", "map-dir"}, ThumbnailCommand::Run},
     {"transform", {"mirror", "turn", "symmetrize"}, MapCommands::Transform},
@@ -267,10 +274,14 @@ int main(int argc, char** argv) {
     // No window and no display: the drawing only needs fonts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtNotes);
+    // The command line as it was given: Qt takes some options for itself
+    // (--style names a widget style) out of what it passes on.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = Run(CliArgs::Parse(QCoreApplication::arguments()), out, err);
+    const int status = Run(CliArgs::Parse(arguments), out, err);
     out.flush();
     err.flush();
     return status;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,6 +18,25 @@
 #include "frmCreateOpts.h"
 
 namespace {
+
+constexpr std::array<CityStyle, 5> kStyles{CityStyle::Auto, CityStyle::Ring, CityStyle::Cross,
+                                           CityStyle::Twin, CityStyle::Satellites};
+
+const char* StyleCaption(CityStyle s) {
+    switch (s) {
+        case CityStyle::Auto:
+            return "Chosen by the seed (auto)";
+        case CityStyle::Ring:
+            return "Boulevard ring (ring)";
+        case CityStyle::Cross:
+            return "Crossing avenues (cross)";
+        case CityStyle::Twin:
+            return "Twin downtowns (twin)";
+        case CityStyle::Satellites:
+            return "Satellite centres (satellites)";
+    }
+    return "";
+}
 
 constexpr std::array<CitySymmetry, 7> kSymmetries{
     CitySymmetry::Auto, CitySymmetry::None,  CitySymmetry::X,    CitySymmetry::Y,
@@ -79,6 +99,11 @@ frmGenerateCity::frmGenerateCity(BlockInfo catalogue, Prompt& prompt, uint64_t f
     cboSymmetry->setAccessibleName(QStringLiteral("Symmetry"));
     for (CitySymmetry s : kSymmetries) cboSymmetry->addItem(QString::fromUtf8(SymmetryCaption(s)));
 
+    cboStyle = new QComboBox(this);
+    cboStyle->setObjectName(QStringLiteral("cboStyle"));
+    cboStyle->setAccessibleName(QStringLiteral("Plan"));
+    for (CityStyle s : kStyles) cboStyle->addItem(QString::fromUtf8(StyleCaption(s)));
+
     txtSeed = new QLineEdit(this);
     txtSeed->setObjectName(QStringLiteral("txtSeed"));
     txtSeed->setAccessibleName(QStringLiteral("Seed"));
@@ -88,11 +113,18 @@ frmGenerateCity::frmGenerateCity(BlockInfo catalogue, Prompt& prompt, uint64_t f
     seedRow->addWidget(txtSeed, 1);
     seedRow->addWidget(cmdNewSeed);
 
+    // Rows whose field is a row of widgets name the first as the label's
+    // buddy, so that the access key shows underlined and reaches it.
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Map &size:"), sizeRow);
+    auto* lblSize = new QLabel(QStringLiteral("Map &size:"), this);
+    lblSize->setBuddy(cboSize);
+    form->addRow(lblSize, sizeRow);
     form->addRow(QStringLiteral("&Players:"), txtPlayers);
     form->addRow(QStringLiteral("S&ymmetry:"), cboSymmetry);
-    form->addRow(QStringLiteral("S&eed:"), seedRow);
+    form->addRow(QStringLiteral("P&lan:"), cboStyle);
+    auto* lblSeed = new QLabel(QStringLiteral("S&eed:"), this);
+    lblSeed->setBuddy(txtSeed);
+    form->addRow(lblSeed, seedRow);
 
     picPreview = new QLabel(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
@@ -130,6 +162,7 @@ frmGenerateCity::frmGenerateCity(BlockInfo catalogue, Prompt& prompt, uint64_t f
     connect(txtCustom, &QLineEdit::textEdited, this, &frmGenerateCity::SetCustomText);
     connect(txtPlayers, &QSpinBox::valueChanged, this, [this] { Regenerate(); });
     connect(cboSymmetry, &QComboBox::activated, this, [this] { Regenerate(); });
+    connect(cboStyle, &QComboBox::activated, this, [this] { Regenerate(); });
     connect(txtSeed, &QLineEdit::textEdited, this, &frmGenerateCity::SetSeedText);
     connect(cmdNewSeed, &QPushButton::clicked, this, &frmGenerateCity::PressNewSeed);
     connect(cmdOk, &QPushButton::clicked, this, &frmGenerateCity::PressOk);
@@ -174,6 +207,12 @@ void frmGenerateCity::SetSymmetry(CitySymmetry symmetry) {
     Regenerate();
 }
 
+void frmGenerateCity::SetStyle(CityStyle style) {
+    for (size_t i = 0; i < kStyles.size(); ++i)
+        if (kStyles[i] == style) cboStyle->setCurrentIndex(int(i));
+    Regenerate();
+}
+
 void frmGenerateCity::SetSeedText(const QString& text) {
     if (txtSeed->text() != text) txtSeed->setText(text);
     mSeed = text.trimmed().toULongLong(&mSeedValid);
@@ -195,22 +234,68 @@ void frmGenerateCity::Regenerate() {
     } else if (!MapSizeRule::IsValidSide(mSide)) {
         mRefusal = QStringLiteral("The map size runs from 32 to 200 in steps of 4.");
     } else {
-        const CitySymmetry symmetry = kSymmetries[size_t(std::max(0, cboSymmetry->currentIndex()))];
-        mMap = GenerateCity(QSize(mSide, mSide), Players(), mSeed, symmetry, mCatalogue, mPrompt,
-                            mRefusal);
+        CitySettings settings;
+        settings.width = settings.height = mSide;
+        settings.players = Players();
+        settings.seed = mSeed;
+        settings.symmetry = kSymmetries[size_t(std::max(0, cboSymmetry->currentIndex()))];
+        settings.style = kStyles[size_t(std::max(0, cboStyle->currentIndex()))];
+        CityPlan plan;
+        if (CityGenerator(mCatalogue).Plan(settings, plan, mRefusal)) {
+            mUsedStyle = plan.style;
+            mMap = CityMap(plan, mCatalogue, mPrompt);
+        }
     }
     if (mMap) {
-        mPreview = MapPicture::Full(*mMap).scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation);
-        picPreview->setPixmap(QPixmap::fromImage(mPreview));
-        lblMessage->setText(QStringLiteral("%1 x %1 cells, %2 players.").arg(mSide).arg(Players()));
+        const QString plan = CityStyleNames::Name(mUsedStyle);
+        lblMessage->setText(
+            cboStyle->currentIndex() == 0
+                ? QStringLiteral("%1 x %1 cells, %2 players; the seed chose the %3 plan.")
+                      .arg(mSide)
+                      .arg(Players())
+                      .arg(plan)
+                : QStringLiteral("%1 x %1 cells, %2 players, %3 plan.")
+                      .arg(mSide)
+                      .arg(Players())
+                      .arg(plan));
     } else {
-        mPreview = QImage();
-        picPreview->clear();
         lblMessage->setText(mRefusal);
     }
+    ShowPreview();
     ++mPreviewCount;
     cmdOk->setEnabled(mMap != nullptr);
+}
+
+void frmGenerateCity::ShowPreview() {
+    if (!mMap) {
+        mPreview = QImage();
+        picPreview->clear();
+        return;
+    }
+    // Drawn at the screen's pixel density, so that it is sharp at every
+    // scale.
+    const qreal ratio = devicePixelRatioF();
+    const int side = qRound(kPreviewSide * ratio);
+    mPreview =
+        MapPicture::Full(*mMap).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(mPreview);
+    pixmap.setDevicePixelRatio(ratio);
+    picPreview->setPixmap(pixmap);
+}
+
+void frmGenerateCity::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The screen, and with it the pixel density, is known for certain now.
+    if (mMap && !qFuzzyCompare(picPreview->pixmap().devicePixelRatio(), devicePixelRatioF()))
+        ShowPreview();
+}
+
+QPixmap frmGenerateCity::PreviewPixmap() const {
+    return picPreview->pixmap();
+}
+
+QString frmGenerateCity::Message() const {
+    return lblMessage->text();
 }
 
 bool frmGenerateCity::OkEnabled() const {

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "BlockInfo.h"
+#include "CityStyle.h"
 #include "CitySymmetry.h"
 
 class Prompt;
 class QComboBox;
+class QPixmap;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +19,10 @@ class QSpinBox;
 class VX_Map;
 
 // The Generate City dialog: the new-map dialog's sizes, the number of
-// players, the symmetry and the seed, a preview that is drawn again whenever
-// a setting changes, "New seed", and "Ok" only while the city can be made.
+// players, the symmetry, the plan and the seed, a preview that is drawn again
+// whenever a setting changes (at the screen's own pixel density) with the
+// plan the seed chose beneath it, "New seed", and "Ok" only while the city can
+// be made.
 // Every user action is a public method, so tests drive the dialog without
 // showing it; exec() only shows it.
 class frmGenerateCity : public QDialog {
@@ -36,6 +40,7 @@ public:
     void SetCustomText(const QString& text);
     void SetPlayers(int players);
     void SetSymmetry(CitySymmetry symmetry);
+    void SetStyle(CityStyle style);
     void SetSeedText(const QString& text);
     // "New seed": the next seed of a sequence that starts at firstSeed.
     void PressNewSeed();
@@ -49,12 +54,25 @@ public:
     // Why no city can be made with the settings; empty when one can.
     QString Refusal() const { return mRefusal; }
     QImage Preview() const { return mPreview; }
+    // What the preview shows on the screen: the picture at the dialog's
+    // device pixel ratio.
+    QPixmap PreviewPixmap() const;
+    // The text under the preview: the size, the players and the plan used,
+    // or why no city can be made.
+    QString Message() const;
+    // The plan of the city shown (the seed's choice when the plan is auto).
+    CityStyle UsedStyle() const { return mUsedStyle; }
     int PreviewCount() const { return mPreviewCount; }
     // The city shown, for the new map window; null when there is none.
     std::unique_ptr<VX_Map> TakeMap();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Regenerate();
+    // The preview drawn again from the city shown, for the screen it is on.
+    void ShowPreview();
 
     BlockInfo mCatalogue;
     Prompt& mPrompt;
@@ -63,6 +81,7 @@ private:
     QLineEdit* txtCustom = nullptr;
     QSpinBox* txtPlayers = nullptr;
     QComboBox* cboSymmetry = nullptr;
+    QComboBox* cboStyle = nullptr;
     QLineEdit* txtSeed = nullptr;
     QPushButton* cmdNewSeed = nullptr;
     QLabel* picPreview = nullptr;
@@ -74,6 +93,7 @@ private:
     bool mSeedValid = true;
     QString mRefusal;
     QImage mPreview;
+    CityStyle mUsedStyle = CityStyle::Auto;
     int mPreviewCount = 0;
     std::unique_ptr<VX_Map> mMap;
 };

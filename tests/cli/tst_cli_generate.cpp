@@ -70,6 +70,21 @@ private slots:
         QCOMPARE(Bytes(Path("c.map")), Bytes(Path("b.map")));
     }
 
+    void stylesAreKept() {
+        // Each plan named gives its own city (Qt, which reads --style for a
+        // widget style, must leave the option to the tool).
+        QSet<QByteArray> cities;
+        for (const char* style : {"ring", "cross", "twin", "satellites"}) {
+            const QString out = Path(QStringLiteral("style-%1.map").arg(style));
+            const Result r = Run({"generate", out, "--size", "96", "--players", "4", "--seed", "3",
+                                  "--style", style});
+            QCOMPARE(r.status, 0);
+            QCOMPARE(Run({"check", out}).out, QStringLiteral("No errors found.\n"));
+            cities.insert(Bytes(out));
+        }
+        QCOMPARE(cities.size(), 4);
+    }
+
     void refused_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
@@ -87,6 +102,8 @@ private slots:
             << "an even number of";
         QTest::newRow("seed") << QStringList{"--size", "64", "--players", "2", "--seed", "-4"} << 2
                               << "--seed takes";
+        QTest::newRow("style") << QStringList{"--size", "64", "--players", "2", "--style", "star"}
+                               << 2 << "--style takes auto, ring, cross, twin or satellites";
         QTest::newRow("no players") << QStringList{"--size", "64"} << 2 << "usage: generate";
         // Values no city can have are wrong arguments, whatever the others.
         QTest::newRow("players beyond 16")

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Generating a city with the real editor under Xvfb, driven by xdotool:
 # File > Create > Generate City..., seed 7 typed into the dialog (the preview
-# redraws), Enter for "Ok", the new untitled map window saved with Ctrl+S,
-# the program left; the saved map passes the map check and is byte for byte
-# the city ridudo-cli generate makes from the same settings.
+# redraws), the cross plan chosen with the plan list's access key (the caption
+# under the preview names it), Enter for "Ok", the new untitled map window
+# saved with Ctrl+S, the program left; the saved map passes the map check and
+# is byte for byte the city ridudo-cli generate makes from the same settings.
 #
 # Usage: generate_session.sh RU_Ridudo ridudo-cli
 # Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
@@ -30,6 +31,21 @@ xdotool key ctrl+a
 xdotool type --delay 30 7
 sleep 0.5
 shot seed-7
+# Alt+L reaches the plan list through its label; two steps down is "cross".
+xdotool key alt+l
+xdotool key --delay 200 Down Down
+CAPTION=
+for _ in $(seq "$TRIES"); do
+    # The caption is a label whose name is its text.
+    CAPTION=$($A11Y names label --in 'Generate City' 2>/dev/null | grep ' plan')
+    case "$CAPTION" in *"cross plan."*) break ;; esac
+    tick
+done
+case "$CAPTION" in
+    *"4 players, cross plan."*) ;;
+    *) fail "the caption does not name the cross plan: $CAPTION" ;;
+esac
+shot cross
 xdotool key Return
 MAPWIN=
 for _ in $(seq "$TRIES"); do
@@ -58,7 +74,7 @@ exit_editor
 
 REPORT=$("$CLI" check "$WORK/maps/city.map" 2>&1)
 [ "$REPORT" = "No errors found." ] || fail "the saved city does not pass the check: $REPORT"
-"$CLI" generate "$WORK/expected.map" --size 128 --players 4 --seed 7 >/dev/null \
+"$CLI" generate "$WORK/expected.map" --size 128 --players 4 --seed 7 --style cross >/dev/null \
     || fail "ridudo-cli generate failed"
 cmp "$WORK/maps/city.map" "$WORK/expected.map" || fail "the editor's city is not ridudo-cli's"
 echo "PASS: generate session"

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "CityGenerator.h"
 #include "FairnessReport.h"
@@ -59,11 +60,11 @@ Cells CellsOf(const VX_Map& map) {
     return c;
 }
 
-std::vector<PlayerView> Views(const VX_Map& map, const Cells& cells) {
+std::vector<PlayerView> Views(const VX_Map& map, const Cells& cells,
+                              int r = CityGenerator::kFairRadius) {
     std::vector<QPoint> starts;
     map.StartPointList().ForEach([&](const Start_Point& s) { starts.emplace_back(s.X, s.Y); });
     std::vector<PlayerView> views;
-    const int r = CityGenerator::kFairRadius;
     for (const QPoint& s : starts) {
         PlayerView v;
         v.nearest = 1e9;
@@ -93,68 +94,93 @@ std::pair<double, double> SpreadAndMean(const std::vector<PlayerView>& views, F 
     return {hi - lo, sum / double(views.size())};
 }
 
-// An empty text when the city is fair: spreads 0 for exact symmetry, else the
-// nearest opponent within 10 % and each district within 15 % of its mean.
-QString Unfairness(const std::vector<PlayerView>& views, bool exact) {
+// An empty text when the city is fair: spreads 0 for exact symmetry; for
+// players on a ring, the nearest opponent within 10 % of the mean, every
+// player on the same ground within the plan's fair radius, and the same
+// headquarters sites within 16 cells, give or take one.
+QString Unfairness(const VX_Map& map, const Cells& cells, const CityPlan& plan) {
+    const bool exact = plan.exact;
+    const std::vector<PlayerView> views = Views(map, cells);
     const auto [nearSpread, nearMean] =
         SpreadAndMean(views, [](const PlayerView& v) { return v.nearest; });
     if (exact ? nearSpread != 0 : nearSpread > 0.10 * nearMean)
         return QStringLiteral("nearest opponent spread %1 of mean %2")
             .arg(nearSpread)
             .arg(nearMean);
+    const std::vector<PlayerView> near = Views(map, cells, plan.fairRadius);
     for (int d = 0; d <= 3; ++d) {
-        const auto [spread, mean] =
-            SpreadAndMean(views, [d](const PlayerView& v) { return v.district[size_t(d)]; });
-        if (exact ? spread != 0 : spread > 0.15 * mean)
-            return QStringLiteral("class %1 cells spread %2 of mean %3")
+        const auto [spread, mean] = SpreadAndMean(
+            exact ? views : near, [d](const PlayerView& v) { return v.district[size_t(d)]; });
+        if (spread != 0)
+            return QStringLiteral("class %1 cells spread %2 of mean %3 within %4 cells")
                 .arg(d)
                 .arg(spread)
-                .arg(mean);
+                .arg(mean)
+                .arg(exact ? CityGenerator::kFairRadius : plan.fairRadius);
     }
+    // Site cells: a neighbour's headquarters, four cells, may count for one
+    // ring player and not for another.
     const auto [siteSpread, siteMean] =
         SpreadAndMean(views, [](const PlayerView& v) { return v.sites; });
-    if (exact ? siteSpread != 0 : siteSpread > 0.15 * siteMean)
+    if (siteSpread > (exact ? 0 : 4))
         return QStringLiteral("sites spread %1 of mean %2").arg(siteSpread).arg(siteMean);
     return QString();
 }
 
 // The same judgement from the map document's own fairness report: exact
-// symmetry gives spreads of 0; otherwise the bounds above.
-QString ReportUnfairness(const VX_Map& map, bool exact) {
+// symmetry gives spreads of 0; players on a ring stand on the same ground
+// within the plan's fair radius and at nearly the same distance from the
+// centre.
+QString ReportUnfairness(const VX_Map& map, const CityPlan& plan) {
     const FairnessReport report(map);
-    const auto& rows = report.Rows();
     const auto& spread = report.Spreads();
-    double nearest = 0;
-    std::array<double, FairnessReport::kDistricts> district{};
-    for (const FairnessReport::Row& r : rows) {
-        nearest += r.nearestTenths;
-        for (int d = 0; d < FairnessReport::kDistricts; ++d) district[size_t(d)] += r.districtCells[size_t(d)];
+    if (plan.exact) {
+        if (spread.nearestTenths != 0 || spread.centreTenths != 0 || spread.sites != 0)
+            return QStringLiteral("report: spreads %1, %2, %3")
+                .arg(spread.nearestTenths)
+                .arg(spread.centreTenths)
+                .arg(spread.sites);
+        for (int d = 0; d < FairnessReport::kDistricts; ++d)
+            if (spread.districtCells[size_t(d)] != 0)
+                return QStringLiteral("report: district %1 spread %2")
+                    .arg(d + 1)
+                    .arg(spread.districtCells[size_t(d)]);
+        return QString();
     }
-    nearest /= double(rows.size());
-    if (exact ? spread.nearestTenths != 0 : spread.nearestTenths > 0.10 * nearest)
-        return QStringLiteral("report: nearest spread %1 tenths of mean %2").arg(spread.nearestTenths).arg(nearest);
-    for (int d = 0; d < FairnessReport::kDistricts; ++d) {
-        const double mean = district[size_t(d)] / double(rows.size());
-        const int s = spread.districtCells[size_t(d)];
-        if (exact ? s != 0 : s > 0.15 * mean)
-            return QStringLiteral("report: district %1 spread %2 of mean %3").arg(d + 1).arg(s).arg(mean);
+    if (spread.centreTenths > map.X_Size())
+        return QStringLiteral("report: centre spread %1 tenths").arg(spread.centreTenths);
+    if (spread.sites > 1) return QStringLiteral("report: sites spread %1").arg(spread.sites);
+    if (plan.fairRadius > 0) {
+        const FairnessReport near(map, plan.fairRadius);
+        for (int d = 0; d < FairnessReport::kDistricts; ++d)
+            if (near.Spreads().districtCells[size_t(d)] != 0)
+                return QStringLiteral("report: district %1 spread %2 within %3 cells")
+                    .arg(d + 1)
+                    .arg(near.Spreads().districtCells[size_t(d)])
+                    .arg(plan.fairRadius);
     }
-    if (exact && spread.sites != 0) return QStringLiteral("report: sites spread %1").arg(spread.sites);
     return QString();
 }
 
-// An empty text when the city reads as one: downtown at the middle, the
-// districts in rings by their mean distance from the centre, no district a
-// single 4-cell block wide (empty lots count with any district), start points
-// apart.
-QString NotACity(const VX_Map& map, const Cells& c) {
-    if (c.At(c.w / 2, c.h / 2) != 3) return QStringLiteral("no downtown at the middle");
+// An empty text when the city reads as one: a downtown at each of the plan's
+// downtowns, the districts in rings by their mean distance from the nearest
+// main downtown, no district a single 4-cell block wide (empty lots count with any
+// district), start points apart.
+QString NotACity(const VX_Map& map, const Cells& c, const CityPlan& plan) {
+    for (const QPoint& d : plan.downtowns)
+        if (c.At(d.x(), d.y()) != 3)
+            return QStringLiteral("no downtown at %1,%2").arg(d.x()).arg(d.y());
     std::array<double, 4> radius{};
     std::array<int, 4> count{};
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             const int d = c.At(x, y);
-            radius[size_t(d)] += std::hypot(x + 0.5 - c.w / 2.0, y + 0.5 - c.h / 2.0);
+            double nearest = 1e9;
+            for (int i = 0; i < plan.mainDowntowns; ++i) {
+                const QPoint p = plan.downtowns[size_t(i)];
+                nearest = std::min(nearest, std::hypot(x - p.x(), y - p.y()));
+            }
+            radius[size_t(d)] += nearest;
             ++count[size_t(d)];
         }
     for (int d = 1; d <= 3; ++d)
@@ -202,6 +228,11 @@ private slots:
     void exactSymmetry();
     void refusals_data();
     void refusals();
+    void styles_data();
+    void styles();
+    void seedChoosesThePlan();
+    void avenuesOfLongBlocks();
+    void headquartersVary();
     void golden();
     void parksAndLots();
     void nothingToUndo();
@@ -215,7 +246,7 @@ void TestCityGenerator::sweep_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<quint64>("seed");
     for (quint64 seed = 1; seed <= RIDUDO_CITY_SEEDS; ++seed)
-        for (int side : {32, 64, 100, 128, 200})
+        for (int side : {32, 40, 48, 56, 64, 100, 128, 200})
             for (int players = 2; players <= 16; ++players)
                 QTest::addRow("%d-%dp-s%llu", side, players, seed)
                     << side << players << seed * 7919;
@@ -230,8 +261,9 @@ void TestCityGenerator::sweep() {
     auto map = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
                             prompt, refusal);
     if (!map) {
-        // Only what cannot fit is refused, and the refusal says what would.
-        QVERIFY2(side * side < 160 * 160 || players > 12, qPrintable(refusal));
+        // Only what has no room is refused (less than 24 x 24 cells a
+        // player), and the refusal says what would work.
+        QVERIFY2(side * side < 24 * 24 * players, qPrintable(refusal));
         QVERIFY2(refusal.contains(QLatin1String("need at least")) ||
                      refusal.contains(QLatin1String("holds up to")),
                  qPrintable(refusal));
@@ -240,15 +272,15 @@ void TestCityGenerator::sweep() {
     QCOMPARE(map->CheckMap(), QStringLiteral("No errors found."));
     QCOMPARE(map->NumStartPoints(), players);
     QVERIFY(prompt.Texts().isEmpty());
-    const Cells cells = CellsOf(*map);
-    const QString city = NotACity(*map, cells);
-    QVERIFY2(city.isEmpty(), qPrintable(city));
     CityPlan plan;
     QString unused;
     CityGenerator(mCatalogue).Plan({side, side, players, seed, CitySymmetry::Auto}, plan, unused);
-    const QString fair = Unfairness(Views(*map, cells), plan.exact);
+    const Cells cells = CellsOf(*map);
+    const QString city = NotACity(*map, cells, plan);
+    QVERIFY2(city.isEmpty(), qPrintable(city));
+    const QString fair = Unfairness(*map, cells, plan);
     QVERIFY2(fair.isEmpty(), qPrintable(fair));
-    const QString reported = ReportUnfairness(*map, plan.exact);
+    const QString reported = ReportUnfairness(*map, plan);
     QVERIFY2(reported.isEmpty(), qPrintable(reported));
     auto again = GenerateCity(QSize(side, side), players, seed, CitySymmetry::Auto, mCatalogue,
                               prompt, refusal);
@@ -301,7 +333,7 @@ void TestCityGenerator::exactSymmetry() {
     QVERIFY(map);
     QCOMPARE(map->CheckMap(), QStringLiteral("No errors found."));
     const Cells cells = CellsOf(*map);
-    const QString fair = Unfairness(Views(*map, cells), true);
+    const QString fair = Unfairness(*map, cells, plan);
     QVERIFY2(fair.isEmpty(), qPrintable(fair));
     // The blocks mirror onto blocks of the same footprint: cell by cell the
     // classes repeat across the axes of the symmetry.
@@ -323,11 +355,17 @@ void TestCityGenerator::refusals_data() {
     QTest::addColumn<QString>("symmetry");
     QTest::addColumn<QString>("says");
     QTest::newRow("16 on 32") << 32 << 32 << 16 << "auto"
-                              << "16 players need at least";
+                              << "16 players need at least 92 x 92";
     QTest::newRow("and what fits") << 32 << 32 << 16 << "auto"
                                    << "32 x 32 holds 2 or 4 players";
-    QTest::newRow("counts that fit") << 64 << 64 << 3 << "auto"
-                                     << "64 x 64 holds 2, 4 or 8 players";
+    QTest::newRow("counts that fit") << 48 << 48 << 16 << "auto"
+                                     << "48 x 48 holds 2, 3, 4, 5, 6 or 8 players";
+    QTest::newRow("a run of counts") << 64 << 64 << 16 << "auto"
+                                     << "64 x 64 holds up to 9 players";
+    QTest::newRow("none, where auto would do") << 32 << 32 << 4 << "none"
+                                               << "the symmetry auto places them";
+    QTest::newRow("a symmetry's counts") << 64 << 64 << 12 << "turn4"
+                                         << "64 x 64 holds 4 or 8 players";
     QTest::newRow("side off the steps") << 98 << 98 << 4 << "auto"
                                         << "steps of 4";
     QTest::newRow("too small") << 28 << 28 << 2 << "auto"
@@ -341,7 +379,7 @@ void TestCityGenerator::refusals_data() {
     QTest::newRow("odd mirror") << 128 << 128 << 5 << "x"
                                 << "an even number of";
     QTest::newRow("xy fours") << 128 << 128 << 6 << "xy"
-                              << "a multiple of 4";
+                              << "a multiple of 4 players, or the symmetry auto or none";
 }
 
 void TestCityGenerator::refusals() {
@@ -357,6 +395,107 @@ void TestCityGenerator::refusals() {
     QVERIFY(!map);
     QVERIFY2(refusal.contains(says), qPrintable(refusal));
     QVERIFY(refusal.endsWith(QLatin1Char('.')));
+}
+
+void TestCityGenerator::styles_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("symmetry");
+    QTest::newRow("four turned") << 128 << 4 << "auto";
+    QTest::newRow("two mirrored") << 96 << 2 << "x";
+    QTest::newRow("six on a ring") << 152 << 6 << "auto";
+    QTest::newRow("twelve on a ring, turned") << 160 << 12 << "turn4";
+}
+
+void TestCityGenerator::styles() {
+    // Every plan can be asked for by name, on exact and ring cities alike; it
+    // is the one used, passes the check, keeps its downtowns, and differs
+    // from the others.
+    QFETCH(int, side);
+    QFETCH(int, players);
+    QFETCH(QString, symmetry);
+    QSet<QByteArray> texts;
+    for (const QString& name : {"ring", "cross", "twin", "satellites"}) {
+        CitySettings settings{side,
+                              side,
+                              players,
+                              11,
+                              *CitySymmetryNames::Parse(symmetry),
+                              *CityStyleNames::Parse(name)};
+        CityPlan plan;
+        QString refusal;
+        QVERIFY2(CityGenerator(mCatalogue).Plan(settings, plan, refusal), qPrintable(refusal));
+        QCOMPARE(CityStyleNames::Name(plan.style), name);
+        // Twin downtowns come with the symmetry's images of them.
+        if (name == QLatin1String("twin"))
+            QVERIFY(plan.mainDowntowns >= 2);
+        else
+            QCOMPARE(plan.mainDowntowns, 1);
+        ScriptedPrompt prompt;
+        auto map = GenerateCity(settings, mCatalogue, prompt, refusal);
+        QVERIFY(map);
+        QCOMPARE(map->CheckMap(), QStringLiteral("No errors found."));
+        const Cells cells = CellsOf(*map);
+        const QString city = NotACity(*map, cells, plan);
+        QVERIFY2(city.isEmpty(), qPrintable(name + QStringLiteral(": ") + city));
+        const QString fair = Unfairness(*map, cells, plan);
+        QVERIFY2(fair.isEmpty(), qPrintable(name + QStringLiteral(": ") + fair));
+        texts.insert(map->FileText());
+    }
+    QCOMPARE(texts.size(), 4);
+}
+
+void TestCityGenerator::seedChoosesThePlan() {
+    // Without a plan asked for, the seeds choose every one of them.
+    QSet<int> used;
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        CityPlan plan;
+        QString refusal;
+        QVERIFY(
+            CityGenerator(mCatalogue).Plan({96, 96, 4, seed, CitySymmetry::Auto}, plan, refusal));
+        used.insert(int(plan.style));
+    }
+    QCOMPARE(used.size(), 4);
+}
+
+void TestCityGenerator::avenuesOfLongBlocks() {
+    // A cross's avenues run through the middle from edge to edge, lined with
+    // the long blocks of each district: row houses, strip malls, boulevards.
+    ScriptedPrompt prompt;
+    QString refusal;
+    CitySettings settings{100, 100, 4, 3, CitySymmetry::Auto, CityStyle::Cross};
+    auto map = GenerateCity(settings, mCatalogue, prompt, refusal);
+    QVERIFY(map);
+    const Cells cells = CellsOf(*map);
+    const std::set<int> lying{3, 7, 15, 19, 27, 36};
+    const std::set<int> upright{2, 6, 14, 18, 26, 35};
+    std::set<int> districts;
+    int along = 0;
+    for (int i = 0; i < 100; ++i) {
+        // Row 50 and column 50 lie on the middle unit of a side of 25 units.
+        const int row = cells.type[size_t(50 * 100 + i)];
+        const int column = cells.type[size_t(i * 100 + 50)];
+        along += lying.count(row) + upright.count(column);
+        if (lying.count(row)) districts.insert(cells.At(i, 50));
+    }
+    QVERIFY2(along >= 120, qPrintable(QString::number(along)));
+    // Boulevards downtown and strip malls or row houses beyond it.
+    QVERIFY(districts.count(3) && districts.size() >= 2);
+}
+
+void TestCityGenerator::headquartersVary() {
+    // The players' headquarters are of another type from city to city.
+    std::set<int> types;
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+        ScriptedPrompt prompt;
+        QString refusal;
+        auto map =
+            GenerateCity(QSize(96, 96), 4, seed, CitySymmetry::Auto, mCatalogue, prompt, refusal);
+        QVERIFY(map);
+        const Start_Point& first = map->StartPointList().Item(1);
+        types.insert(map->GetBlock(first.X, first.Y)->Block_Type);
+    }
+    QVERIFY2(types.size() >= 4, qPrintable(QString::number(types.size())));
 }
 
 void TestCityGenerator::golden() {

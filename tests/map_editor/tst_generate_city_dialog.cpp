@@ -2,6 +2,7 @@
 // settings redraw the preview, "New seed" gives another city, a city that
 // cannot be made keeps "Ok" off with the reason, and "Ok" opens the city in a
 // new, unsaved map window with nothing to undo.
+#include <QLabel>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -70,6 +71,55 @@ private slots:
         CheckWindow(f);
     }
 
+    void planChoiceShown() {
+        // The preview's caption names the plan the seed chose; a plan chosen
+        // in the list is the one drawn.
+        frmGenerateCity dialog(Shipped(), mPrompt, 5);
+        dialog.SetSeedText(QStringLiteral("11"));
+        QVERIFY2(dialog.Message().contains(QStringLiteral("the seed chose the %1 plan")
+                                               .arg(CityStyleNames::Name(dialog.UsedStyle()))),
+                 qPrintable(dialog.Message()));
+        QSet<QByteArray> previews;
+        for (CityStyle style :
+             {CityStyle::Ring, CityStyle::Cross, CityStyle::Twin, CityStyle::Satellites}) {
+            dialog.SetStyle(style);
+            QCOMPARE(dialog.UsedStyle(), style);
+            QVERIFY2(dialog.Message().endsWith(
+                         QStringLiteral("%1 plan.").arg(CityStyleNames::Name(style))),
+                     qPrintable(dialog.Message()));
+            const QImage preview = dialog.Preview();
+            previews.insert(QByteArray(reinterpret_cast<const char*>(preview.constBits()),
+                                       int(preview.sizeInBytes())));
+        }
+        QCOMPARE(previews.size(), 4);
+    }
+
+    void labelsShowTheirAccessKeys() {
+        // A label with an access key names the field it stands for; without
+        // one it would show its "&".
+        frmGenerateCity dialog(Shipped(), mPrompt, 5);
+        int labels = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->text().contains(QLatin1Char('&'))) continue;
+            ++labels;
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
+        }
+        QCOMPARE(labels, 5);
+    }
+
+    void previewAtThePixelRatio() {
+        // Drawn at the screen's device pixel ratio, the preview stays sharp
+        // at twice the scale (this test also runs with QT_SCALE_FACTOR=2).
+        frmGenerateCity dialog(Shipped(), mPrompt, 5);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const qreal ratio = dialog.devicePixelRatioF();
+        const QPixmap pixmap = dialog.PreviewPixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.width(), qRound(frmGenerateCity::kPreviewSide * ratio));
+        QCOMPARE(qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2, ratio == 2.0);
+    }
+
     void cancelCreatesNothing() {
         EditorFixture f(Shipped);
         f.prompt.ScriptDialog([](QDialog& d) {
@@ -82,6 +132,8 @@ private slots:
     }
 
 private:
+    ScriptedPrompt mPrompt;
+
     // What a person does in the dialog: every setting, a city that does not
     // fit, a new seed, then seed 7 with both mirrors, and "Ok".
     void UseDialog(frmGenerateCity& dialog) {
