@@ -171,6 +171,8 @@ void frmScenarios::BuildPages() {
     connect(mTabs, &QTabBar::currentChanged, this, &frmScenarios::TabClicked);
     connect(mSettings->cboMap(), &QComboBox::currentIndexChanged, this, &frmScenarios::ChangeMap);
     connect(mPlayers, &PlayerSettingsPage::PlayerDeleted, this, &frmScenarios::NoteDeletedPlayer);
+    connect(&mScenario->UndoStack(), &QUndoStack::indexChanged, this,
+            &frmScenarios::DropStaleDeleteNote);
     connect(mScenario.get(), &VX_Scenario::PartsChanged, this, &frmScenarios::DocumentChanged);
 }
 
@@ -588,9 +590,11 @@ void frmScenarios::NoteDeletedPlayer(int32_t number) {
         if (condition->PID == number) naming << QStringLiteral("condition %1").arg(position);
     }
     if (naming.isEmpty()) {
-        if (!mProblemPanel->isHidden())
+        if (!mProblemPanel->isHidden()) {
             mProblemPanel->SetStatus(
                 QStringLiteral("Player %1 was deleted; nothing else names it.").arg(number));
+            mDeleteNoteStep = mScenario->UndoStack().index();
+        }
         return;
     }
     mProblemPanel->SetStatus(
@@ -599,7 +603,15 @@ void frmScenarios::NoteDeletedPlayer(int32_t number) {
             .arg(number)
             .arg(naming.join(QStringLiteral(", ")),
                  naming.size() == 1 ? QStringLiteral("names") : QStringLiteral("name")));
+    mDeleteNoteStep = mScenario->UndoStack().index();
     ShowProblemPanel();
+}
+
+void frmScenarios::DropStaleDeleteNote(int stackIndex) {
+    // Undone, or gone past by another step: the player may be back.
+    if (mDeleteNoteStep < 0 || stackIndex == mDeleteNoteStep) return;
+    mDeleteNoteStep = -1;
+    mProblemPanel->SetStatus(QString());
 }
 
 // ---- Saving -----------------------------------------------------------------

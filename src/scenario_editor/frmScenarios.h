@@ -193,6 +193,8 @@ private:
     void PaintTabFrame();
     void MarkUnitProblems();
     void NoteDeletedPlayer(int32_t number);
+    // The note on a deleted player holds only while its step stands.
+    void DropStaleDeleteNote(int stackIndex);
 
     WindowServices& mServices;
     std::unique_ptr<CoordinatePicker> mPicker;
@@ -200,6 +202,9 @@ private:
     int mnFormNumber = 0;
     QString mMapFolder;
     int mMapIndex = -1;
+    // The undo stack's index just after the delete the status line tells
+    // of; -1 while it tells of none.
+    int mDeleteNoteStep = -1;
     // Open is selecting the scenario's map; the map file was read with the
     // scenario file just before.
     bool mOpening = false;
