@@ -15,6 +15,7 @@
 #include "BlockPalette.h"
 #include "ChildWindow.h"
 #include "EditorPrompt.h"
+#include "HistoryPanel.h"
 #include "NumberText.h"
 #include "RecoveryKeeper.h"
 #include "ScenarioWindowFactory.h"
@@ -30,6 +31,8 @@ constexpr int kLeft = 60;
 constexpr int kTop = 690;
 constexpr int kWidth = 9390;
 constexpr int kHeight = 3315;
+// The History panel's first width, in pixels.
+constexpr int kHistoryWidth = 190;
 
 }  // namespace
 
@@ -66,6 +69,16 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
             if (child != nullptr && child->PictureZoom() > 0) return child->PictureZoom();
         }
         return 1;
+    });
+    // The History panel waits, hidden, beside the workspace; shown the first
+    // time, it takes no more room than its steps' names need.
+    mHistory = new HistoryPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, mHistory);
+    mHistory->hide();
+    connect(mHistory, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (!shown || mHistorySized) return;
+        mHistorySized = true;
+        resizeDocks({mHistory}, {kHistoryWidth}, Qt::Horizontal);
     });
     BuildMenus();
     connect(qApp, &QApplication::focusChanged, this, &VX_Main::FocusMoved);
@@ -147,7 +160,14 @@ void VX_Main::BuildMenus() {
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(about, &QAction::triggered, this, &VX_Main::ShowAbout);
 
+    mViewMenu = new QMenu(tr("&View"), this);
+    mViewMenu->addAction(HistoryAction());
+
     ShowMenus({mFileMenu, mWindowMenu, mHelpMenu});
+}
+
+QAction* VX_Main::HistoryAction() {
+    return mHistory->ToggleAction();
 }
 
 void VX_Main::BuildDistrictMenu() {
@@ -244,13 +264,20 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
     UpdateCommands();
+    const bool history = mHistory->ShowFor(child);
     const QList<QMenu*> menus = child != nullptr ? child->WindowMenus() : QList<QMenu*>();
     if (!menus.isEmpty()) {
         ShowMenus(menus);
         return;
     }
-    QList<QMenu*> own{mFileMenu, mWindowMenu};
-    if (child != nullptr) own += child->ExtraMenus();
+    // With no window, the frame's menus alone; with a scenario window, its
+    // Edit menu after File, then View (History) for a window with a
+    // history, and its Scenario menu before Help.
+    QList<QMenu*> own{mFileMenu};
+    if (child != nullptr) own << child->MenusAfterFile();
+    if (history) own << mViewMenu;
+    own << mWindowMenu;
+    if (child != nullptr) own << child->ExtraMenus();
     ShowMenus(own << mHelpMenu);
 }
 

@@ -8,8 +8,8 @@
 #include "BlockInfo.h"
 #include "FileCommands.h"
 #include "MapWindowServices.h"
-#include "RegionClipboard.h"
 #include "RecentFiles.h"
+#include "RegionClipboard.h"
 #include "Settings.h"
 #include "WindowOpener.h"
 
@@ -17,6 +17,7 @@ class BlockPalette;
 class ChildWindow;
 class DragLauncher;
 class EditorPrompt;
+class HistoryPanel;
 class QAction;
 class QActionGroup;
 class QMdiArea;
@@ -119,6 +120,11 @@ public:
     QMenu* FileMenu() const { return mFileMenu; }
     QMenu* WindowMenu() const { return mWindowMenu; }
     QMenu* HelpMenu() const { return mHelpMenu; }
+    // View > History, shown while a window of the frame's menus (a scenario
+    // window) is active; map windows carry the same item in their View menu.
+    QMenu* ViewMenu() const { return mViewMenu; }
+    HistoryPanel* History() const { return mHistory; }
+    QAction* HistoryAction() override;
     // The menus the menu bar shows at the moment.
     QList<QMenu*> ShownMenus() const;
     // Save and Save As of the active child window.
@@ -213,6 +219,9 @@ private:
     QMenu* mFileMenu = nullptr;
     QMenu* mWindowMenu = nullptr;
     QMenu* mHelpMenu = nullptr;
+    QMenu* mViewMenu = nullptr;
+    HistoryPanel* mHistory = nullptr;
+    bool mHistorySized = false;
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;
     QAction* mViewToolBar = nullptr;

@@ -5,6 +5,7 @@ set(RIDUDO_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockPalette.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockPalette.h
   ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp ${CMAKE_CURRENT_LIST_DIR}/frmAbout.h
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/HistoryPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfoTool.cpp ${CMAKE_CURRENT_LIST_DIR}/SystemInfoTool.h

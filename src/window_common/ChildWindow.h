@@ -34,7 +34,9 @@ public:
     // empty for the frame's own.
     virtual QList<QMenu*> WindowMenus() const = 0;
     // Menus the frame adds to its own while this window is active (for a
-    // window that shows the frame's menus); empty for none.
+    // window that shows the frame's menus): right after its File menu, and
+    // before its Help menu; empty for none.
+    virtual QList<QMenu*> MenusAfterFile() const { return {}; }
     virtual QList<QMenu*> ExtraMenus() const { return {}; }
     // The items of the window's own menus that the frame fills: the menu
     // that lists the open windows and holds the window commands, with the
@@ -45,6 +47,10 @@ public:
     virtual QMenu* RecentFilesMenu() const { return nullptr; }
     // The zoom of the window's map picture; 0 for a window without one.
     virtual int PictureZoom() const { return 0; }
+    // A new view of the window's undo history for the frame's History panel
+    // (the steps, the present one marked, a click going back or forward to
+    // a step), made once and owned by parent; null for a window without one.
+    virtual QWidget* CreateHistoryView(QWidget* /*parent*/) { return nullptr; }
 
     // File > Save and File > Save As of the frame, and whether they may run
     // now.

@@ -3,8 +3,9 @@
 // window, a map window, a scenario window on each page, a dialog open, two
 // windows of each kind) no key is claimed by two commands and each key of
 // the frame's, the map window's and the scenario window's table reaches its
-// command. The help page's table of keys tells each of them truly. Then the
-// keys that failed a new user, as a person presses them.
+// command (Undo and Redo of a scenario window only while it is active). The
+// help page's table of keys tells each of them truly. Then the keys that
+// failed a new user, as a person presses them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -33,9 +34,11 @@
 #include "PlotInfoPage.h"
 #include "ProblemPanel.h"
 #include "RegionCommands.h"
-#include "SymmetryCommands.h"
+#include "ScenarioFieldCommand.h"
 #include "ScenarioWindows.h"
+#include "SymmetryCommands.h"
 #include "VX_Map.h"
+#include "VX_Scenario.h"
 #include "frmScenarios.h"
 
 namespace {
@@ -169,7 +172,18 @@ KeyTable ScenarioTable(VX_Main& frame, frmScenarios& window) {
     KeyTable table = FrameTable(frame);
     Add(table, window.NextTabKey(), {QKeySequence(Qt::CTRL | Qt::Key_Tab)});
     Add(table, window.CheckAction(), {QKeySequence(Qt::Key_F7)});
+    Add(table, window.UndoAction(), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Add(table, window.RedoAction(),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     return table;
+}
+
+// A step to undo and one to redo, so Edit > Undo and Redo are enabled.
+void GiveUndoAndRedo(frmScenarios& window) {
+    VX_Scenario& s = window.Scenario();
+    ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 1));
+    ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 2));
+    s.UndoStack().undo();
 }
 
 KeyTable MapTable(VX_Main& frame, VX_Map_2d& window) {
@@ -315,11 +329,14 @@ QList<HelpKey> HelpKeys() {
 }
 
 // What a menu item's caption says, without its access key and key hint;
-// of Undo, which names the step it takes back, only its first word.
+// of Undo and Redo, which name the step they act on, only the first word.
 QString Caption(const QAction* action) {
     const QString caption =
         action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).trimmed();
-    return caption.startsWith(QLatin1String("Undo ")) ? QStringLiteral("Undo") : caption;
+    for (const QString verb : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
+        if (caption.startsWith(verb + QLatin1Char(' '))) return verb;
+    }
+    return caption;
 }
 
 }  // namespace
@@ -402,7 +419,11 @@ void CommandKeysTest::keysInEachState() {
         table = FrameTable(frame);
         disabledToo = {frame.SaveAction(), frame.CloseAction()};
     } else if (state.endsWith(QLatin1String("map"))) {
-        if (state.startsWith(QLatin1String("scenario"))) frame.Files().NewScenario();
+        if (state.startsWith(QLatin1String("scenario"))) {
+            // Its Undo and Redo, enabled, must not answer behind the map window.
+            frame.Files().NewScenario();
+            GiveUndoAndRedo(*ActiveScenario(frame));
+        }
         VX_Map_2d* window = f->NewMap(64);
         window->Map()->AddBlock(0, 0, 5);  // something to undo
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()) ||
@@ -434,10 +455,14 @@ void CommandKeysTest::keysInEachState() {
         disabledToo = SelectionCommands(*second);
     } else {
         if (state.startsWith(QLatin1String("map"))) f->NewMap(64);
-        if (state == QLatin1String("two scenarios")) frame.Files().NewScenario();
+        if (state == QLatin1String("two scenarios")) {
+            frame.Files().NewScenario();
+            GiveUndoAndRedo(*ActiveScenario(frame));
+        }
         frame.Files().NewScenario();
         frmScenarios* window = ActiveScenario(frame);
         QVERIFY(window != nullptr);
+        GiveUndoAndRedo(*window);
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
         if (state.startsWith(QLatin1String("scenario "))) {
             const int page = state.section(QLatin1Char(' '), 1).toInt();
@@ -488,8 +513,10 @@ void CommandKeysTest::helpPageTellsTheKeys() {
         frame.Files().NewScenario();
         frmScenarios* window = ActiveScenario(frame);
         QVERIFY(window != nullptr);
-        // Not in a text box, which keeps Ctrl+A for itself.
+        // Not in a text box, which keeps Ctrl+A and Ctrl+Z for itself; a
+        // step to undo and one to redo.
         window->tbsScenario()->setFocus();
+        GiveUndoAndRedo(*window);
         table = ScenarioTable(frame, *window);
     }
     KeyRecorder recorder;
