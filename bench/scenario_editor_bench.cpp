@@ -4,8 +4,10 @@
 // read-out while the pointer crosses the sub-map. Plain drawing of the map is
 // the floor the redraws are measured against. Opening a scenario window on
 // such a scenario is measured against reading the file and drawing its map
-// once.
+// once. Every kind of undo step on such a scenario, done, undone and redone in
+// an open window, against the edit itself; and the memory 1,000 steps hold.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,17 +15,25 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "AppInfo.h"
 #include "BlockInfo.h"
+#include "ConditionCommand.h"
 #include "CoordinatePicker.h"
 #include "GameSettingsPage.h"
 #include "MapCanvas.h"
+#include "MapChangeCommand.h"
 #include "MapView.h"
 #include "PictureWidget.h"
+#include "PlayerCommand.h"
+#include "ScenarioFieldCommand.h"
 #include "ScriptedEditorPrompt.h"
 #include "Settings.h"
+#include "UnitCommand.h"
 #include "UnitPlacementPage.h"
 #include "VX_Scenario.h"
 #include "WindowServices.h"
@@ -192,6 +202,7 @@ BENCHMARK(BM_Draw2dFloor)->Unit(benchmark::kMillisecond);
 constexpr int kOpenUnits = 5000;
 constexpr int kOpenPlayers = 4;
 const QString kOpenMap = QStringLiteral("BigCity200.map");
+const QString kOtherMap = QStringLiteral("Crossroads.map");
 
 // A folder with a copy of the sample map and a scenario on it with a few
 // players and thousands of units, written once for every run.
@@ -201,6 +212,8 @@ struct OpenScenarioFiles {
 
     OpenScenarioFiles() {
         QFile::copy(kData + QStringLiteral("/Maps/") + kOpenMap, folder.filePath(kOpenMap));
+        // A second map to change to.
+        QFile::copy(kData + QStringLiteral("/Maps/") + kOtherMap, folder.filePath(kOtherMap));
         ScriptedEditorPrompt prompt;
         VX_Scenario doc(Catalogue(), prompt);
         doc.Map()->ReadFile(folder.filePath(kOpenMap));
@@ -381,6 +394,208 @@ void BM_PartOpenUnitMaps(benchmark::State& state) {
     for (auto _ : state) opened.window.UnitPage()->DrawUnitMaps((round++ % 2) * 3000, 0);
 }
 BENCHMARK(BM_PartOpenUnitMaps)->Unit(benchmark::kMillisecond);
+
+// ---- Undo and redo ------------------------------------------------------------
+
+// One kind of step on the opened scenario, made as the window makes it.
+struct StepKind {
+    const char* name;
+    std::function<std::unique_ptr<ScenarioCommand>(VX_Scenario&)> make;
+};
+
+cPlayer MovedPlayer(const VX_Scenario& doc) {
+    cPlayer player = *doc.Players.Item(3);
+    player.PID = 1;
+    player.PlayerName = QStringLiteral("Moved");
+    return player;
+}
+
+// A cell without a unit near the middle of the map.
+QPoint FreeCell(const VX_Scenario& doc) {
+    for (int y = 100; y < 200; ++y)
+        for (int x = 100; x < 200; ++x)
+            if (doc.Units.Item(x, y) == nullptr) return QPoint(x, y);
+    return QPoint();
+}
+
+// The first unit of the file, which a deletion takes from the front of the list.
+cUnits::Ptr FirstUnit(const VX_Scenario& doc) {
+    return *doc.Units.begin();
+}
+
+const std::vector<StepKind>& StepKinds() {
+    static const std::vector<StepKind> kinds = {
+        {"add_unit",
+         [](VX_Scenario& doc) {
+             auto unit = std::make_shared<cUnit>();
+             const QPoint cell = FreeCell(doc);
+             unit->X = int16_t(cell.x());
+             unit->Y = int16_t(cell.y());
+             unit->Owner = 1;
+             return UnitCommand::Add(doc, unit);
+         }},
+        {"edit_unit",
+         [](VX_Scenario& doc) {
+             cUnit edited = *FirstUnit(doc);
+             edited.UnitName = QStringLiteral("Edited");
+             edited.Salary = !edited.Salary;
+             return UnitCommand::Edit(doc, FirstUnit(doc), edited);
+         }},
+        {"delete_unit",
+         [](VX_Scenario& doc) {
+             return UnitCommand::Delete(doc, FirstUnit(doc)->X, FirstUnit(doc)->Y);
+         }},
+        {"delete_player", [](VX_Scenario& doc) { return PlayerCommand::Delete(doc, 2); }},
+        {"edit_player_exchange",
+         [](VX_Scenario& doc) {
+             return PlayerCommand::Edit(doc, doc.Players.Item(3), MovedPlayer(doc));
+         }},
+        {"add_condition",
+         [](VX_Scenario& doc) {
+             return ConditionCommand::Add(doc, std::make_shared<cCondition>());
+         }},
+        {"plot_text",
+         [](VX_Scenario& doc) {
+             return ScenarioFieldCommand::PlotText(doc, 0, QStringLiteral("A new story."));
+         }},
+        {"funds", [](VX_Scenario& doc) { return ScenarioFieldCommand::StartFunds(doc, 1); }},
+        {"random_start",
+         [](VX_Scenario& doc) { return ScenarioFieldCommand::RandomStart(doc, true); }},
+        {"map_change",
+         [](VX_Scenario& doc) {
+             VX_Scenario::MapState next;
+             next.name = kOtherMap;
+             next.map = doc.ReadMap(OpenFiles().Folder() + QLatin1Char('/') + kOtherMap, next.load);
+             return std::make_unique<MapChangeCommand>(doc, std::move(next), true);
+         }},
+    };
+    return kinds;
+}
+
+// Nanoseconds a call takes.
+qint64 Timed(const std::function<void()>& call) {
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return timer.nsecsElapsed();
+}
+
+// A step done, undone and redone in a window opened on the 5,000-unit
+// scenario and showing its Unit Placement page, each with the page's views
+// repainted. The figure is the slower of undo and redo; the counters give the
+// edit itself (the step pushed, with the same repaint), undo and redo, and how
+// much longer than the edit the slower of them took (the bound is one frame,
+// 16 ms). The step is undone again outside the timing, so every round starts
+// from the same scenario.
+void BM_UndoRedoStep(benchmark::State& state) {
+    const StepKind& kind = StepKinds().at(size_t(state.range(0)));
+    state.SetLabel(kind.name);
+    OpenedWindow opened;
+    frmScenarios& window = opened.window;
+    window.tbsScenario()->setCurrentIndex(3);
+    if (!ShowUntilPainted(window)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    VX_Scenario& doc = window.Scenario();
+    const auto repaint = [&window] {
+        window.UnitPage()->picFrame()->View()->repaint();
+        window.UnitPage()->picSubMap()->repaint();
+    };
+    double edit = 0;
+    double undo = 0;
+    double redo = 0;
+    for (auto _ : state) {
+        const qint64 e = Timed([&] {
+            ScenarioCommand::Push(kind.make(doc));
+            repaint();
+        });
+        const qint64 u = Timed([&] {
+            doc.UndoStack().undo();
+            repaint();
+        });
+        const qint64 r = Timed([&] {
+            doc.UndoStack().redo();
+            repaint();
+        });
+        doc.UndoStack().undo();
+        state.SetIterationTime(double(std::max(u, r)) / 1e9);
+        edit += double(e) / 1e6;
+        undo += double(u) / 1e6;
+        redo += double(r) / 1e6;
+    }
+    if (doc.UndoStack().count() == 0) state.SkipWithError("the step changed nothing");
+    const double rounds = double(state.iterations());
+    state.counters["edit_ms"] = edit / rounds;
+    state.counters["undo_ms"] = undo / rounds;
+    state.counters["redo_ms"] = redo / rounds;
+    state.counters["over_edit_ms"] = (std::max(undo, redo) - edit) / rounds;
+}
+BENCHMARK(BM_UndoRedoStep)
+    ->DenseRange(0, 9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// Bytes in use on the heap (small blocks and mapped ones).
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The memory 1,000 steps hold on the 5,000-unit scenario, against the
+// document's own: the heap the scenario took when it was read (its map
+// included) and the heap in use after 1,000 steps less before them, each in
+// bytes, and the ratio (the bound is 10). Range 0 is a designer's mix, every
+// kind but the map change in turn on the units, players, conditions and
+// texts, half of the steps undone and redone again; range 1 is 1,000 map
+// changes back and forth, each step holding what the change took away.
+void BM_MemoryOf1000Steps(benchmark::State& state) {
+    const bool maps = state.range(0) == 1;
+    state.SetLabel(maps ? "map changes" : "mixed edits");
+    ScriptedEditorPrompt prompt;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t empty = HeapInUse();
+        VX_Scenario doc(Catalogue(), prompt);
+        doc.ReadFile(OpenFiles().scenario, OpenFiles().Folder());
+        const size_t read = HeapInUse();
+        const std::vector<StepKind>& kinds = StepKinds();
+        for (int i = 0; i < 1000; ++i) {
+            if (maps) {
+                VX_Scenario::MapState next;
+                next.name = i % 2 == 0 ? kOtherMap : kOpenMap;
+                next.map =
+                    doc.ReadMap(OpenFiles().Folder() + QLatin1Char('/') + next.name, next.load);
+                ScenarioCommand::Push(
+                    std::make_unique<MapChangeCommand>(doc, std::move(next), true));
+                continue;
+            }
+            // Every kind but the map change, with text that differs each time.
+            const size_t k = size_t(i) % (kinds.size() - 1);
+            if (k == 6) {
+                ScenarioCommand::Push(
+                    ScenarioFieldCommand::PlotText(doc, i % 6, QString::number(i)));
+            } else if (k == 7) {
+                ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(doc, i));
+            } else {
+                ScenarioCommand::Push(kinds[k].make(doc));
+            }
+            if (i % 2 == 1) {
+                doc.UndoStack().undo();
+                doc.UndoStack().redo();
+            }
+        }
+        const size_t stepped = HeapInUse();
+        const double document = double(read - empty);
+        const double steps = double(stepped - read);
+        state.counters["document_bytes"] = document;
+        state.counters["steps_bytes"] = steps;
+        state.counters["steps_per_document"] = steps / document;
+        state.counters["steps"] = double(doc.UndoStack().count());
+    }
+}
+BENCHMARK(BM_MemoryOf1000Steps)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "ChildWindow.h"
 #include "CommandActions.h"
 #include "EditorPrompt.h"
+#include "HistoryPanel.h"
 #include "MapWindowFactory.h"
 #include "NumberText.h"
 #include "ProgramCommands.h"
@@ -35,6 +36,8 @@ constexpr int kLeft = 60;
 constexpr int kTop = 690;
 constexpr int kWidth = 9390;
 constexpr int kHeight = 3315;
+// The History panel's first width, in pixels.
+constexpr int kHistoryWidth = 190;
 
 }  // namespace
 
@@ -72,6 +75,16 @@ VX_Main::VX_Main(EditorPrompt& prompt, DragLauncher& launcher, CatalogueSource c
             if (child != nullptr && child->PictureZoom() > 0) return child->PictureZoom();
         }
         return 1;
+    });
+    // The History panel waits, hidden, beside the workspace; shown the first
+    // time, it takes no more room than its steps' names need.
+    mHistory = new HistoryPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, mHistory);
+    mHistory->hide();
+    connect(mHistory, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (!shown || mHistorySized) return;
+        mHistorySized = true;
+        resizeDocks({mHistory}, {kHistoryWidth}, Qt::Horizontal);
     });
     BuildMenus();
     connect(qApp, &QApplication::focusChanged, this, &VX_Main::FocusMoved);
@@ -155,9 +168,16 @@ void VX_Main::BuildMenus() {
     FillWindowMenu();
     connect(mWindowMenu, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 
+    mViewMenu = new QMenu(tr("&View"), this);
+    mViewMenu->addAction(HistoryAction());
+
     mSettingsMenu = mActions->BuildMenu(QStringLiteral("Se&ttings"));
     mHelpMenu = mActions->BuildMenu(QStringLiteral("&Help"));
     ShowMenus(nullptr);
+}
+
+QAction* VX_Main::HistoryAction() {
+    return mHistory->ToggleAction();
 }
 
 void VX_Main::BuildDistrictMenu() {
@@ -215,9 +235,13 @@ bool VX_Main::CloseAllChildren() {
     return mMdi->subWindowList().isEmpty();
 }
 
-void VX_Main::ShowMenus(const ChildWindow* child) {
+void VX_Main::ShowMenus(const ChildWindow* child, bool history) {
     LendItems(child);
+    // A window's Edit menu after File; View (History) for a window with a
+    // history and no View menu of its own.
     QList<QMenu*> menus{mFileMenu};
+    if (child != nullptr) menus += child->MenusAfterFile();
+    if (history && (child == nullptr || child->WindowMenus().isEmpty())) menus << mViewMenu;
     if (child != nullptr) menus += child->WindowMenus();
     menus << mWindowMenu;
     if (child != nullptr) menus += child->ExtraMenus();
@@ -282,7 +306,7 @@ void VX_Main::ChildActivated(QMdiSubWindow* window) {
     ChildWindow* child = window != nullptr ? AsChildWindow(window->widget()) : nullptr;
     if (child != nullptr) mActiveForm = child->FormNumber();
     UpdateCommands();
-    ShowMenus(child);
+    ShowMenus(child, mHistory->ShowFor(child));
 }
 
 ChildWindow* VX_Main::ActiveChild() const {

@@ -20,6 +20,7 @@ class ChildWindow;
 class CommandActions;
 class DragLauncher;
 class EditorPrompt;
+class HistoryPanel;
 class QAction;
 class QActionGroup;
 class QMdiArea;
@@ -128,6 +129,11 @@ public:
     QMenu* FileMenu() const { return mFileMenu; }
     QMenu* WindowMenu() const { return mWindowMenu; }
     QMenu* HelpMenu() const { return mHelpMenu; }
+    // View > History, shown while a window of the frame's menus (a scenario
+    // window) is active; map windows carry the same item in their View menu.
+    QMenu* ViewMenu() const { return mViewMenu; }
+    HistoryPanel* History() const { return mHistory; }
+    QAction* HistoryAction() override;
     // The menus the menu bar shows at the moment.
     QList<QMenu*> ShownMenus() const;
     // Save and Save As of the active child window.
@@ -211,7 +217,7 @@ private:
     void OpenScenario(const QString& path) override { LoadScenarioWindow(path); }
     void CreateScenario() override { NewScenarioWindow(); }
     // The bar: File, the window's menus, Window, its other menus, Help.
-    void ShowMenus(const ChildWindow* child);
+    void ShowMenus(const ChildWindow* child, bool history = false);
     // The File and Help items shown for the window's context, the window's
     // own actions standing in for the frame's of the same command.
     void LendItems(const ChildWindow* child);
@@ -239,6 +245,9 @@ private:
     QMenu* mWindowMenu = nullptr;
     QMenu* mSettingsMenu = nullptr;
     QMenu* mHelpMenu = nullptr;
+    QMenu* mViewMenu = nullptr;
+    HistoryPanel* mHistory = nullptr;
+    bool mHistorySized = false;
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;
     QAction* mViewToolBar = nullptr;

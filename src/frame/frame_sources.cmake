@@ -7,6 +7,7 @@ set(RIDUDO_FRAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/frmFindCommand.cpp ${CMAKE_CURRENT_LIST_DIR}/frmFindCommand.h
   ${CMAKE_CURRENT_LIST_DIR}/frmKeyboardShortcuts.cpp ${CMAKE_CURRENT_LIST_DIR}/frmKeyboardShortcuts.h
   ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp ${CMAKE_CURRENT_LIST_DIR}/frmAbout.h
+  ${CMAKE_CURRENT_LIST_DIR}/HistoryPanel.cpp ${CMAKE_CURRENT_LIST_DIR}/HistoryPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/PaletteGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfoTool.cpp ${CMAKE_CURRENT_LIST_DIR}/SystemInfoTool.h

@@ -48,7 +48,10 @@ frmKeyboardShortcuts::frmKeyboardShortcuts(CommandRegistry& registry, EditorProm
     mList->setAccessibleName(tr("Commands"));
     mList->setHeaderLabels({tr("Command"), tr("Where"), tr("Keys")});
     mList->setRootIsDecorated(false);
+    // The command's path takes the room left; where and keys show whole.
+    mList->header()->setStretchLastSection(false);
     mList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    mList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     mKey->setObjectName(QStringLiteral("txtKey"));
     mKey->setAccessibleName(tr("New key"));
     mMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -67,7 +70,7 @@ frmKeyboardShortcuts::frmKeyboardShortcuts(CommandRegistry& registry, EditorProm
     column->addLayout(row);
     column->addWidget(mMessage);
     column->addWidget(buttons);
-    resize(640, 480);
+    resize(720, 480);
     Fill();
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mAssign, &QPushButton::clicked, this, &frmKeyboardShortcuts::Assign);
@@ -101,7 +104,12 @@ void frmKeyboardShortcuts::ShowKeys() {
     for (int i = 0; i < mList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = mList->topLevelItem(i);
         const QString id = item->data(0, Qt::UserRole).toString();
-        item->setText(2, KeysText(mRegistry.Keys(id)));
+        const QList<QKeySequence> keys = mRegistry.Keys(id);
+        // The editing keys hold a key with every Shift, Ctrl and Alt: the
+        // first names them, the tip lists all.
+        item->setText(2, KeysText(keys.size() > 2 ? keys.mid(0, 1) : keys) +
+                             (keys.size() > 2 ? QStringLiteral(", \u2026") : QString()));
+        item->setToolTip(2, KeysText(keys));
         // A changed key stands out from the defaults.
         QFont font = item->font(2);
         font.setBold(mRegistry.HasChangedKeys(id));

@@ -4,21 +4,20 @@
 
 #include "BlockTwins.h"
 #include "MapEditSteps.h"
-#include "VX_Map.h"
 
 using MapEditSteps::Cell;
 using MapEditSteps::Footprint;
 
-SymmetryPlanner::SymmetryPlanner(const VX_Map& map, MapSymmetry symmetry)
+SymmetryPlanner::SymmetryPlanner(const Source& map, MapSymmetry symmetry)
     : mMap(map),
-      mCatalogue(map.Catalogue()),
+      mCatalogue(map.contents.Catalogue()),
       mSymmetry(symmetry),
-      mWidth(map.X_Size()),
-      mHeight(map.Y_Size()),
+      mWidth(map.contents.X_Size()),
+      mHeight(map.contents.Y_Size()),
       mCopies(symmetry.Copies()) {}
 
 SymmetryPlan SymmetryPlanner::Plan() {
-    mPlan.startPointsBefore = mMap.NumStartPoints();
+    mPlan.startPointsBefore = mMap.contents.NumStartPoints();
     QString why = SizeProblem();
     if (why.isEmpty()) why = TakeSource();
     if (why.isEmpty()) why = AddCopies();
@@ -42,7 +41,7 @@ bool SymmetryPlanner::InSource(const QRect& r) const {
 }
 
 QString SymmetryPlanner::SizeProblem() const {
-    if (mWidth < 1 || mHeight < 1 || mWidth > VX_Map::kMaxSide || mHeight > VX_Map::kMaxSide) {
+    if (mWidth < 1 || mHeight < 1 || mWidth > MapContents::kMaxSide || mHeight > MapContents::kMaxSide) {
         return QStringLiteral("the map's size (%1 x %2) is not one the map check accepts.")
             .arg(mWidth)
             .arg(mHeight);
@@ -56,7 +55,7 @@ QString SymmetryPlanner::SizeProblem() const {
 QString SymmetryPlanner::TakeSource() {
     const QRect map(0, 0, mWidth, mHeight);
     QString why;
-    mMap.BlockList().ForEach([&](const Block& b) {
+    mMap.contents.BlockList().ForEach([&](const Block& b) {
         const QRect f = Footprint(mCatalogue, b);
         if (!why.isEmpty() || f.width() < 1 || f.height() < 1 || !InSource(f)) return;
         if (!map.contains(f)) {
@@ -71,7 +70,7 @@ QString SymmetryPlanner::TakeSource() {
 }
 
 QString SymmetryPlanner::AddCopies() {
-    const BlockTwins& twins = mMap.Twins();
+    const BlockTwins& twins = mMap.twins;
     // The type of the block placed with its corner on each cell, to know a
     // copy that is already there.
     std::vector<int16_t> cornerType(static_cast<size_t>(mWidth) * mHeight, -1);
@@ -133,8 +132,8 @@ void SymmetryPlanner::CopyStartPoints() {
     const QRect map(0, 0, mWidth, mHeight);
     std::vector<Start_Point> sourceStarts;
     std::vector<QRect> standsOn;  // the block's footprint, or the start point's cell
-    mMap.StartPointList().ForEach([&](const Start_Point& s) {
-        const Block* b = mMap.GetBlock(s.X, s.Y);
+    mMap.contents.StartPointList().ForEach([&](const Start_Point& s) {
+        const Block* b = mMap.blockAt(s.X, s.Y);
         const QRect f = b != nullptr ? Footprint(mCatalogue, *b) : QRect(s.X, s.Y, 1, 1);
         if (!InSource(f) || !map.contains(f)) return;
         sourceStarts.push_back(s);

@@ -4,12 +4,15 @@
 #include <QString>
 #include <vector>
 
+#include <functional>
+
 #include "Block.h"
 #include "CellTransform.h"
+#include "MapContents.h"
 #include "MapSymmetry.h"
 
 class BlockInfo;
-class VX_Map;
+class BlockTwins;
 
 // Works out what Symmetrize makes of a map, in the order a map maker would
 // ask about it: can symmetry work on a map of this size; which blocks form the
@@ -21,7 +24,16 @@ class VX_Map;
 // is often half built when it is made symmetric.
 class SymmetryPlanner {
 public:
-    SymmetryPlanner(const VX_Map& map, MapSymmetry symmetry);
+    // What the planner reads of a map: its contents, the catalogue's twins
+    // and which block stands on a cell (the map's own index answers that
+    // fastest), so that the planner needs no document.
+    struct Source {
+        MapContents contents;
+        const BlockTwins& twins;
+        std::function<const Block*(int x, int y)> blockAt;
+    };
+
+    SymmetryPlanner(const Source& map, MapSymmetry symmetry);
 
     SymmetryPlan Plan();
 
@@ -38,7 +50,7 @@ private:
     bool InSource(const QRect& cells) const;
     SymmetryPlan Refused(const QString& why);
 
-    const VX_Map& mMap;
+    const Source& mMap;
     const BlockInfo& mCatalogue;
     MapSymmetry mSymmetry;
     int mWidth;

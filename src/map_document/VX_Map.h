@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,10 @@ public:
     // until it is saved.
     void ClearJournals();
     QString RedoText() const { return RecordText(mRedoJournal); }
+    // The text of every record, as UndoText and RedoText give the first: the
+    // undo journal's newest first, the redo journal's next redo first.
+    QStringList UndoTexts() const { return RecordTexts(mUndoJournal); }
+    QStringList RedoTexts() const { return RecordTexts(mRedoJournal); }
 
     // File.
     static QString UnreadableMessage() { return QStringLiteral("Unable to read map file!"); }
@@ -212,6 +217,7 @@ private:
     void PushUndo(const char* code, int X, int Y, int type);
     void ApplyRecord(QString& record, bool undo);
     QString RecordText(const QString& journal) const;
+    QStringList RecordTexts(const QString& journal) const;
     void ShrinkAxis(int limit, bool columns, bool& asked, bool& cancelled);
     void NotifyChanged();
     // Carries out a group's steps forwards (do, redo) or backwards (undo).

@@ -135,6 +135,13 @@ QString VX_Map::RecordText(const QString& journal) const {
     return QString();
 }
 
+QStringList VX_Map::RecordTexts(const QString& journal) const {
+    QStringList texts;
+    for (qsizetype at = 0; at + kRecord <= journal.size(); at += kRecord)
+        texts << RecordText(journal.mid(at, kRecord));
+    return texts;
+}
+
 void VX_Map::ClearJournals() {
     mUndoJournal.clear();
     mRedoJournal.clear();

@@ -130,7 +130,9 @@ MapEditResult VX_Map::TransformMap(CellTransform transform) {
 }
 
 SymmetryPlan VX_Map::PlanSymmetrize(MapSymmetry symmetry) const {
-    return SymmetryPlanner(*this, symmetry).Plan();
+    const SymmetryPlanner::Source source{
+        *this, Twins(), [this](int x, int y) { return GetBlock(x, y); }};
+    return SymmetryPlanner(source, symmetry).Plan();
 }
 
 MapEditResult VX_Map::Symmetrize(MapSymmetry symmetry) {

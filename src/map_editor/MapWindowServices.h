@@ -5,6 +5,7 @@
 #include "WindowServices.h"
 
 class DragLauncher;
+class QAction;
 class MapFileCommands;
 class RegionClipboard;
 
@@ -20,4 +21,7 @@ public:
     // The region clipboard the map windows share; null: each window keeps
     // its own (the system clipboard still carries copies between them).
     virtual RegionClipboard* Regions() { return nullptr; }
+    // View > History: the frame's item that shows or hides its History
+    // panel, for the window's View menu; null: no such item.
+    virtual QAction* HistoryAction() { return nullptr; }
 };

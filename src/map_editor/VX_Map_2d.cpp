@@ -21,6 +21,7 @@
 #include "MapCompare.h"
 #include "MapFileCommands.h"
 #include "MapFootBar.h"
+#include "MapHistoryView.h"
 #include "MapMenus.h"
 #include "MapMouseTool.h"
 #include "MapPopupMenu.h"
@@ -146,6 +147,13 @@ ChildWindow::Commands VX_Map_2d::EnabledCommands() const {
     return mMap ? Commands(Command::Save) | Command::SaveAs : Commands();
 }
 
+QWidget* VX_Map_2d::CreateHistoryView(QWidget* parent) {
+    auto* view = new MapHistoryView([this] { return mMap.get(); }, [this] { UndoEdit(); },
+                                    [this] { RedoEdit(); }, parent);
+    connect(this, &VX_Map_2d::UndoHistoryChanged, view, &MapHistoryView::Refresh);
+    return view;
+}
+
 void VX_Map_2d::TakeDrop(const QMimeData* data, QPoint pos) {
     if (const auto drag = BlockDrag::FromMime(data)) DropAt(*drag, pos);
 }
@@ -192,6 +200,14 @@ QString VX_Map_2d::SaveChangesQuestion(const QString& fileName) {
 }
 
 void VX_Map_2d::ConnectMenus() {
+    // The frame's History panel shows this window's journal: its item
+    // follows the view's own, above the zoom read-out at the menu's foot.
+    if (QAction* history = mServices.HistoryAction()) {
+        const QList<QAction*> items = mMenus->View->actions();
+        QAction* after = items.value(items.indexOf(mMenus->ShowProblems) + 1);
+        mMenus->View->insertSeparator(after);
+        mMenus->View->insertAction(after, history);
+    }
     MapMenus* m = mMenus;
     connect(m->SavePicture, &QAction::triggered, this, &VX_Map_2d::SaveMapPicture);
     connect(m->Undo, &QAction::triggered, this, &VX_Map_2d::UndoEdit);
@@ -316,6 +332,7 @@ void VX_Map_2d::UpdateUndoMenus() {
         a->setText(QStringLiteral("Redo ") + redo);
         a->setEnabled(redo.size() > 1);
     }
+    emit UndoHistoryChanged();
 }
 
 // ---- Mouse ------------------------------------------------------------------

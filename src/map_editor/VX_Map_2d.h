@@ -47,6 +47,8 @@ public:
     int PictureZoom() const override;
     // Save and Save As once the window holds a map.
     Commands EnabledCommands() const override;
+    // The map's journal as a history (MapHistoryView).
+    QWidget* CreateHistoryView(QWidget* parent) override;
     void Save() override { SaveMap(); }
     void SaveAs() override { SaveMapAs(); }
     void SetFormNumber(int number) { mnFormNumber = number; }
@@ -126,6 +128,10 @@ public:
 
     static QString CheckMapTitle();
     static QString SaveChangesQuestion(const QString& fileName);
+
+signals:
+    // The journals may have changed: an edit, an undo or redo, a save.
+    void UndoHistoryChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,12 @@ class Prompt;
 // Errors go to the caller as ScenarioError; messages to the user go through
 // the prompt. Whoever shows or keeps the document hears of its changes
 // through Edited and SavedChanged.
+//
+// The document keeps the undo stack of the edits a designer makes: each is a
+// ScenarioCommand (pushed through ScenarioCommand::Push), and each undo or
+// redo announces the parts it touched through PartsChanged. The document counts as saved when
+// its undo stack stands where it was read or last saved and nothing was
+// changed past the stack.
 class VX_Scenario : public QObject {
     Q_OBJECT
 
@@ -38,6 +45,25 @@ public:
     // Where the map the scenario names is looked for: the map folder, or
     // there and then in the scenario file's own folder.
     enum class MapSearch { MapFolder, AlsoBesideFile };
+    // The parts of the document an undo step changed.
+    enum class Part {
+        Name = 0x1,
+        Texts = 0x2,
+        Funds = 0x4,
+        Random = 0x8,
+        Players = 0x10,
+        Units = 0x20,
+        Conditions = 0x40,
+        Map = 0x80,
+    };
+    Q_DECLARE_FLAGS(Parts, Part)
+    // The map in force and what is known of it, as a map change trades it.
+    struct MapState {
+        std::shared_ptr<VX_Map> map;
+        QString name;
+        MapLoad load = MapLoad::NotRead;
+        QString filePath;
+    };
 
     // The catalogue goes to the document's map; the prompt carries the map
     // reader's messages and the one-unit-per-cell message.
@@ -54,12 +80,28 @@ public:
     cConditions Conditions;
     cUnits Units;
 
-    // True when the document has no unsaved changes.
-    bool Saved() const { return mSaved; }
-    // Every edit made through the public fields ends with SetSaved(false),
-    // so that Edited reaches the listeners; a read or a save that completes
-    // sets it to true.
+    // True when the document has no unsaved changes: none outside the undo
+    // stack, and the stack where it was read or saved.
+    bool Saved() const { return mSaved && mUndoStack.isClean(); }
+    // Every edit made through the public fields outside the undo stack ends
+    // with SetSaved(false), so that Edited reaches the listeners; such a
+    // change stays unsaved whatever is undone. A read or a save that
+    // completes sets it to true, which also makes the stack's present step
+    // the saved one.
     void SetSaved(bool saved);
+
+    // The designer's edits, one step each.
+    QUndoStack& UndoStack() { return mUndoStack; }
+    const QUndoStack& UndoStack() const { return mUndoStack; }
+    // For the undo steps: announces what they changed.
+    void NotifyChanged(Parts parts) { emit PartsChanged(parts); }
+    // For the undo steps: a value written without touching Saved (the undo
+    // stack tells whether the document is saved).
+    void PutStartFunds(int32_t funds) { mStartFunds = funds; }
+    void PutMapText(int nIndex, const QString& text);
+    // The plot item a text is listed under ("Story Text"); empty for an
+    // index outside 0..5.
+    static QString PlotItemName(int nIndex);
 
     int32_t StartFunds() const { return mStartFunds; }
     void SetStartFunds(int32_t NewStartingFund);
@@ -72,6 +114,16 @@ public:
     // The scenario's map; null only when a caller has taken it away.
     VX_Map* Map() const { return mMap.get(); }
     void SetMap(std::unique_ptr<VX_Map> map);
+    // The map in force with its name, how it was read and from where; and,
+    // for the undo step of a map change, all of that put in force.
+    MapState CurrentMapState() const;
+    void PutMapState(const MapState& state);
+    // Reads a map file for a map change, with the document's catalogue and
+    // prompt, without putting it in force. A map read that way before that
+    // is still held (by an undo step) is taken again while its file is
+    // unchanged, so switching maps back and forth keeps one copy of each.
+    std::shared_ptr<VX_Map> ReadMap(const QString& path, MapLoad& load);
+    static MapLoad LoadOf(VX_Map::ReadResult result);
     MapLoad MapLoadResult() const { return mMapLoad; }
     // The map file that reading the scenario read (the name on disk may
     // differ from MapName in letter case); empty when none was read.
@@ -134,6 +186,8 @@ signals:
     void Edited();
     // Saved turned to the value given.
     void SavedChanged(bool saved);
+    // An undo step was carried out, undone or redone: what it changed.
+    void PartsChanged(VX_Scenario::Parts parts);
 
 private:
     class Reader;
@@ -142,15 +196,26 @@ private:
     // The map file in the folders, exact name first, then ignoring case;
     // empty when there is none.
     QString FindMap(const QStringList& folders) const;
+    // Emits SavedChanged when Saved turned since it was last announced.
+    void AnnounceSaved();
 
     Prompt* mPrompt;
     BlockInfo mCatalogue;
-    std::unique_ptr<VX_Map> mMap;
+    // Shared with the undo steps of map changes, which keep the maps they
+    // trade.
+    std::shared_ptr<VX_Map> mMap;
+    // The maps ReadMap read, while anyone holds them.
+    std::vector<std::weak_ptr<VX_Map>> mMapsRead;
     bool mSaved = false;
+    bool mAnnouncedSaved = false;
     int32_t mStartFunds = 200000;
     std::array<QString, kTextCount> mTexts;
     MapLoad mMapLoad = MapLoad::NotRead;
     QString mMapFilePath;
     QString mMapFolder;
     FileStamp mSavedStamp;
+    // Last, so that it goes first: its steps hold parts of the document.
+    QUndoStack mUndoStack;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(VX_Scenario::Parts)

@@ -482,17 +482,7 @@ void VX_Scenario::LoadMap(const QStringList& MapFolders) {
 }
 
 void VX_Scenario::NoteMapRead(VX_Map::ReadResult result) {
-    switch (result) {
-        case VX_Map::ReadResult::Read:
-            mMapLoad = MapLoad::Read;
-            break;
-        case VX_Map::ReadResult::Truncated:
-            mMapLoad = MapLoad::Truncated;
-            break;
-        default:
-            mMapLoad = MapLoad::Unreadable;
-            break;
-    }
+    mMapLoad = LoadOf(result);
 }
 
 QByteArray VX_Scenario::CommentLine() {

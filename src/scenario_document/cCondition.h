@@ -39,6 +39,9 @@ public:
     // The "##" pattern: the whole number, rounded half to even, no digits for 0.
     static QString WholePattern(double value);
 
+    // Every field alike, the parameters included.
+    bool operator==(const cCondition& other) const = default;
+
 private:
     double Value(int Item) const { return Parms(Item).value_or(0.0); }
     int32_t Code(int Item) const;

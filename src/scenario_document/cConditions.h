@@ -20,6 +20,13 @@ public:
     Ptr Item(int32_t SequenceID) const;
     // Removes that condition; nothing when there is none.
     void Remove(int32_t SequenceID);
+    // The list position of the condition (0-based); -1 when it is not listed.
+    int IndexOf(const cCondition* condition) const;
+    // Puts a condition back at a list position (clamped to the list) under
+    // the sequence identifier it holds, as undoing puts back one it took
+    // away; one that another condition holds meanwhile gets the next free
+    // identifier instead.
+    void Insert(int index, Ptr condition);
     int Count() const { return static_cast<int>(mConditions.size()); }
     // Removes all conditions; the numbering carries on where it was.
     void Clear();
@@ -29,6 +36,9 @@ public:
     std::vector<Ptr>::const_iterator end() const { return mConditions.end(); }
 
 private:
+    // The counter's identifier, moving the counter on.
+    int32_t TakeNextID();
+
     std::vector<Ptr> mConditions;
     std::unordered_map<int32_t, Ptr> mByID;
     int32_t mNextID = 1;

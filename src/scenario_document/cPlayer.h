@@ -36,6 +36,9 @@ public:
     QString BribeEntries() const;
     QString AllyEntry() const;
 
+    // Every field alike, the bribe information included.
+    bool operator==(const cPlayer& other) const = default;
+
 private:
     std::array<int32_t, kBribeCount> mBribeInfo{};
 };

@@ -19,6 +19,13 @@ public:
     Ptr Item(int32_t PID) const;
     // Removes the first player with this PID; nothing when there is none.
     void Remove(int32_t PID);
+    // The list position of the player (0-based); -1 when it is not listed.
+    int IndexOf(const cPlayer* player) const;
+    // Puts the player at a list position (clamped to the list), as undoing a
+    // deletion puts a player back in its place.
+    void Insert(int index, Ptr player);
+    // Removes the player at a list position; nothing for any other index.
+    void RemoveAt(int index);
     void Clear() { mPlayers.clear(); }
 
     std::vector<Ptr>::const_iterator begin() const { return mPlayers.begin(); }

@@ -20,4 +20,6 @@ public:
 
     // The unit's file line, ended by CR LF.
     QString Entry() const;
+
+    bool operator==(const cUnit& other) const = default;
 };

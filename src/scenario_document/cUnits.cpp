@@ -77,6 +77,22 @@ void cUnits::Remove(int X, int Y) {
     mSkip.clear();
 }
 
+int cUnits::IndexOf(const cUnit* unit) const {
+    auto it = std::find_if(mUnits.begin(), mUnits.end(),
+                           [unit](const Ptr& u) { return u.get() == unit; });
+    return it == mUnits.end() ? -1 : static_cast<int>(it - mUnits.begin());
+}
+
+bool cUnits::Insert(int index, Ptr unit) {
+    if (!unit || Taken(unit->X, unit->Y)) return false;
+    // A cell taken now only lengthens the runs of taken cells: the skip
+    // pointers stay true.
+    mByCell.emplace(CellKey(unit->X, unit->Y), unit);
+    const int at = std::clamp(index, 0, Count());
+    mUnits.insert(mUnits.begin() + at, std::move(unit));
+    return true;
+}
+
 void cUnits::Clear() {
     mUnits.clear();
     mByCell.clear();

@@ -39,6 +39,12 @@ public:
     Ptr Item(int X, int Y) const;
     // Removes the unit on that cell; nothing when the cell is empty.
     void Remove(int X, int Y);
+    // The list position of the unit (0-based); -1 when it is not listed.
+    int IndexOf(const cUnit* unit) const;
+    // Puts the unit back on its own cell at a list position (clamped to the
+    // list), as undoing puts back a unit it took away; never moved, no
+    // message. False, and nothing done, when the cell is taken.
+    bool Insert(int index, Ptr unit);
     int Count() const { return static_cast<int>(mUnits.size()); }
     void Clear();
 

@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "PageLayout.h"
 #include "PictureWidget.h"
+#include "ScenarioFieldCommand.h"
 #include "VX_Scenario.h"
 
 using PageLayout::Caption;
@@ -62,6 +63,10 @@ GameSettingsPage::GameSettingsPage(VX_Scenario& scenario, QWidget* parent)
     mPreview->Refresh();
 
     mFunds->installEventFilter(this);
+    // Undo and redo of the funds show the amount they bring back.
+    connect(&mScenario, &VX_Scenario::PartsChanged, this, [this](VX_Scenario::Parts parts) {
+        if (parts.testFlag(VX_Scenario::Part::Funds)) Load();
+    });
 }
 
 QString GameSettingsPage::CautionText() {
@@ -104,7 +109,7 @@ std::optional<int32_t> GameSettingsPage::ReadMoney(const QString& text) {
 
 void GameSettingsPage::CommitFunds() {
     const std::optional<int32_t> value = ReadMoney(mFunds->text());
-    if (value && *value != mScenario.StartFunds()) mScenario.SetStartFunds(*value);
+    if (value) ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(mScenario, *value));
     mFunds->setText(NumberText::Money(mScenario.StartFunds()));
 }
 

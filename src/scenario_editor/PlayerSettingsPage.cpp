@@ -11,8 +11,9 @@
 #include "ListWidgetCodeList.h"
 #include "PageLayout.h"
 #include "PictureWidget.h"
+#include "PlayerCommand.h"
+#include "ScenarioFieldCommand.h"
 #include "Scenarios.h"
-#include "VX_Scenario.h"
 #include "frmPlayer.h"
 
 using PageLayout::Caption;
@@ -42,6 +43,14 @@ PlayerSettingsPage::PlayerSettingsPage(VX_Scenario& scenario, EditorPrompt& prom
       mFaces(AppInfo::DataFolder() + QStringLiteral("/FACES.BMP")) {
     BuildList();
     BuildInfoFrame();
+    connect(&mScenario, &VX_Scenario::PartsChanged, this, &PlayerSettingsPage::DocumentChanged);
+}
+
+void PlayerSettingsPage::DocumentChanged(VX_Scenario::Parts parts) {
+    if (parts.testFlag(VX_Scenario::Part::Random)) mRandom->setChecked(mScenario.RandomStart);
+    // Rebuilt as after every change of the players: nothing selected, the
+    // info panel as it was.
+    if (parts.testFlag(VX_Scenario::Part::Players)) FillPlayerList();
 }
 
 void PlayerSettingsPage::BuildList() {
@@ -174,10 +183,7 @@ void PlayerSettingsPage::ShowFace(int32_t playerType) {
 }
 
 void PlayerSettingsPage::RandomClicked() {
-    const bool checked = mRandom->isChecked();
-    if (checked == mScenario.RandomStart) return;
-    mScenario.RandomStart = checked;
-    mScenario.SetSaved(false);
+    ScenarioCommand::Push(ScenarioFieldCommand::RandomStart(mScenario, mRandom->isChecked()));
 }
 
 void PlayerSettingsPage::AddPlayer() {
@@ -190,40 +196,32 @@ void PlayerSettingsPage::AddPlayer() {
             return;
         }
     }
-    auto player = std::make_shared<cPlayer>();
-    player->InitPlayer(number);
-    if (!frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner, this)) return;
-    mScenario.Players.Add(player);
-    FillPlayerList();
-    mScenario.SetSaved(false);
+    cPlayer made;
+    made.InitPlayer(number);
+    const std::optional<cPlayer> edited =
+        frmPlayer::Ask(made, mScenario, mPrompt, mDialogOwner, this);
+    if (!edited) return;
+    // The list is rebuilt as the step announces itself.
+    ScenarioCommand::Push(
+        PlayerCommand::Add(mScenario, std::make_shared<cPlayer>(*edited), made.PID));
 }
 
 void PlayerSettingsPage::EditPlayer() {
     if (mList->currentRow() < 0) return;
     const int32_t number = Scenarios::SelectedCode(ListWidgetCodeList(*mList));
     const cPlayers::Ptr player = mScenario.Players.Item(number);
-    if (!player || !frmPlayer::Edit(*player, mScenario, mPrompt, mDialogOwner, this)) return;
-    FillPlayerList();
+    if (!player || !frmPlayer::Edit(player, mScenario, mPrompt, mDialogOwner, this)) return;
+    // The entry of the number the player had, and the panel from it; with
+    // nothing changed, all stays as it was.
     ListWidgetCodeList list(*mList);
     Scenarios::SelectByCode(list, number);
-    mScenario.SetSaved(false);
 }
 
 void PlayerSettingsPage::DeletePlayer() {
-    const int row = mList->currentRow();
-    if (row < 0) return;
+    if (mList->currentRow() < 0) return;
     const int32_t number = Scenarios::SelectedCode(ListWidgetCodeList(*mList));
-    mScenario.Players.Remove(number);
-    {
-        // The info panel keeps the deleted player until another is chosen.
-        const QSignalBlocker block(mList);
-        delete mList->takeItem(row);
-        mList->setCurrentRow(-1);
-    }
-    for (const cUnits::Ptr& unit : mScenario.Units) {
-        if (unit->Owner == number) unit->Owner = 0;
-    }
-    mScenario.SetSaved(false);
-    emit UnitOwnersChanged();
-    emit PlayerDeleted(number);
+    // The info panel keeps the deleted player until another is chosen; the
+    // list is rebuilt without it and the unit views redrawn as the step
+    // announces itself.
+    if (ScenarioCommand::Push(PlayerCommand::Delete(mScenario, number))) emit PlayerDeleted(number);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "VX_Scenario.h"
 #include "cPlayer.h"
 
 class EditorPrompt;
@@ -13,12 +14,12 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class VX_Scenario;
 
 // The "Player Settings" page of a scenario window: the random-start switch,
 // the players listed by number, the info panel of the selected player (face,
 // headquarters, title, ally and bribe values), and adding, editing and
-// deleting players through the player dialog.
+// deleting players through the player dialog, each one undo step. The list
+// and the switch follow every undo and redo.
 class PlayerSettingsPage : public QWidget {
     Q_OBJECT
 
@@ -61,10 +62,7 @@ public:
     QLabel* lblInfo(int i) const;
 
 signals:
-    // A player was deleted and units were turned neutral: the unit views
-    // are out of date.
-    void UnitOwnersChanged();
-    // The player of this number was deleted (after UnitOwnersChanged).
+    // The player of this number was deleted by the Delete Player button.
     void PlayerDeleted(int32_t number);
 
 private:
@@ -74,6 +72,7 @@ private:
     void ShowFace(int32_t playerType);
     void SelectionChanged(int row);
     int NumStartPoints() const;
+    void DocumentChanged(VX_Scenario::Parts parts);
 
     VX_Scenario& mScenario;
     EditorPrompt& mPrompt;

@@ -11,6 +11,7 @@
 
 #include "EditorPrompt.h"
 #include "PageLayout.h"
+#include "ScenarioFieldCommand.h"
 #include "VX_Scenario.h"
 
 using PageLayout::Caption;
@@ -48,6 +49,7 @@ PlotInfoPage::PlotInfoPage(VX_Scenario& scenario, EditorPrompt& prompt, QWidget*
     connect(mItem, &QComboBox::currentIndexChanged, this, &PlotInfoPage::ShowPlotItem);
     // Pasted or dropped text comes in whole: its braces go afterwards.
     connect(mInfo, &QPlainTextEdit::textChanged, this, &PlotInfoPage::DropBraces);
+    connect(&mScenario, &VX_Scenario::PartsChanged, this, &PlotInfoPage::DocumentChanged);
 }
 
 QString PlotInfoPage::BraceRefusedText() {
@@ -79,9 +81,7 @@ void PlotInfoPage::DropBraces() {
 void PlotInfoPage::Load() {
     const QSignalBlocker block(mItem);
     mItem->clear();
-    for (const char* item :
-         {"Story Text", "Objective Text", "Success Text", "Failure Text", "Tip Text", "Comments"})
-        mItem->addItem(QString::fromLatin1(item));
+    for (int i = 0; i < VX_Scenario::kTextCount; ++i) mItem->addItem(VX_Scenario::PlotItemName(i));
     mItem->setCurrentIndex(0);
     mShown = -1;
     ShowPlotItem(0);
@@ -92,18 +92,19 @@ void PlotInfoPage::ShowPlotItem(int index) {
     // A text still being typed belongs to the item it was typed under.
     if (mShown >= 0) CommitPlotText();
     mShown = index;
+    ShowText();
+}
+
+void PlotInfoPage::ShowText() {
     // The box shows line breaks as its own; the file keeps them as CR LF.
-    QString text = mScenario.MapText(index);
+    QString text = mScenario.MapText(mShown);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     mInfo->setPlainText(text);
     mShownText = mInfo->toPlainText();
 }
 
 void PlotInfoPage::CommitScenarioName() {
-    const QString text = mName->text();
-    if (text == mScenario.ScenarioName) return;
-    mScenario.ScenarioName = text;
-    mScenario.SetSaved(false);
+    ScenarioCommand::Push(ScenarioFieldCommand::Name(mScenario, mName->text()));
 }
 
 void PlotInfoPage::CommitPlotText() {
@@ -112,7 +113,19 @@ void PlotInfoPage::CommitPlotText() {
     if (text == mShownText) return;
     mShownText = text;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    mScenario.SetMapText(mShown, text);
+    ScenarioCommand::Push(ScenarioFieldCommand::PlotText(mScenario, mShown, text));
+}
+
+void PlotInfoPage::DocumentChanged(VX_Scenario::Parts parts) {
+    // What the boxes show already (the edit just stored) stays untouched,
+    // cursor and all.
+    if (parts.testFlag(VX_Scenario::Part::Name) && mName->text() != mScenario.ScenarioName)
+        mName->setText(mScenario.ScenarioName);
+    if (parts.testFlag(VX_Scenario::Part::Texts) && mShown >= 0) {
+        QString stored = mScenario.MapText(mShown);
+        stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (stored != mShownText) ShowText();
+    }
 }
 
 bool PlotInfoPage::eventFilter(QObject* watched, QEvent* event) {

@@ -2,15 +2,18 @@
 
 #include <QWidget>
 
+#include "VX_Scenario.h"
+
 class EditorPrompt;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class VX_Scenario;
 
 // The "Plot Information" page of a scenario window: the scenario's name and
 // its six plot texts, one shown at a time. A text is stored in the document
-// when its box loses the focus, and only when it differs from what is there.
+// when its box loses the focus, and only when it differs from what is there:
+// one undo step for each visit to the box. Undo and redo show the text they
+// bring back.
 // A plot text never holds "}": in the file that character ends the text, so
 // the rest would be lost on reading it back. The box refuses it, typed or
 // pasted, with a beep and a note at the cursor.
@@ -41,6 +44,9 @@ protected:
 private:
     void RefuseBrace();
     void DropBraces();
+    // Shows the plot text in the box, as stored; the box's own undo starts afresh.
+    void ShowText();
+    void DocumentChanged(VX_Scenario::Parts parts);
 
     VX_Scenario& mScenario;
     EditorPrompt& mPrompt;

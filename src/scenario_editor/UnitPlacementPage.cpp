@@ -18,7 +18,7 @@
 #include "ReadOutLabel.h"
 #include "Scenarios.h"
 #include "ScreenTwips.h"
-#include "VX_Scenario.h"
+#include "UnitCommand.h"
 #include "frmUnit.h"
 
 namespace {
@@ -100,6 +100,7 @@ UnitPlacementPage::UnitPlacementPage(VX_Scenario& scenario, EditorPrompt& prompt
     BuildControls();
     ConnectMouse();
     mFrame->SetMap(mScenario.Map());
+    connect(&mScenario, &VX_Scenario::PartsChanged, this, &UnitPlacementPage::DocumentChanged);
 }
 
 UnitPlacementPage::~UnitPlacementPage() {
@@ -574,23 +575,32 @@ void UnitPlacementPage::SubMapPress(Qt::MouseButtons buttons, QPoint pos) {
 }
 
 void UnitPlacementPage::EditUnitAt(int x, int y) {
-    const VX_Map* map = mScenario.Map();
+    // The views are redrawn as the step announces itself.
     cUnits::Ptr unit = mScenario.Units.Item(x, y);
+    bool changed = false;
     if (unit == nullptr) {
         auto fresh = std::make_shared<cUnit>();
         fresh->Owner = -1;
         fresh->X = int16_t(x);
         fresh->Y = int16_t(y);
         if (!frmUnit::Edit(*fresh, mScenario.Players, mPrompt, mDialogOwner, this)) return;
-        if (fresh->Owner != -1) {
-            mScenario.Units.Add(fresh, map->X_Size(), map->Y_Size());
-            DrawUnitMaps(-1, -1);
-        }
+        if (fresh->Owner != -1) changed = ScenarioCommand::Push(UnitCommand::Add(mScenario, fresh));
     } else {
-        if (!frmUnit::Edit(*unit, mScenario.Players, mPrompt, mDialogOwner, this)) return;
-        if (unit->Owner == -1) mScenario.Units.Remove(x, y);
-        DrawUnitMaps(-1, -1);
+        // The dialog works on a copy; the unit changes as one undo step.
+        cUnit edited = *unit;
+        if (!frmUnit::Edit(edited, mScenario.Players, mPrompt, mDialogOwner, this)) return;
+        changed = edited.Owner == -1
+                      ? ScenarioCommand::Push(UnitCommand::Delete(mScenario, x, y))
+                      : ScenarioCommand::Push(UnitCommand::Edit(mScenario, unit, edited));
     }
-    mScenario.SetSaved(false);
-    emit UnitsChanged();
+    if (changed) emit UnitsChanged();
+}
+
+void UnitPlacementPage::DocumentChanged(VX_Scenario::Parts parts) {
+    if (parts.testFlag(VX_Scenario::Part::Units)) {
+        DrawUnitMaps(-1, -1);
+    } else if (parts.testFlag(VX_Scenario::Part::Players) && mCellShown) {
+        // The owner's name in the read-out.
+        ShowCell();
+    }
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "PictureSurface.h"
+#include "VX_Scenario.h"
 
 class EditorPrompt;
 class MapCanvas;
 class PictureWidget;
 class QLabel;
 class VX_Map;
-class VX_Scenario;
 class cUnit;
 
 // The "Unit Placement" page of a scenario window: the whole map in a
@@ -22,7 +22,8 @@ class cUnit;
 // the sub-map magnifies, the magnified sub-map with a box and owner number
 // for each unit, and four read-outs of the cell under the pointer. A click
 // in the main view moves the magnified part; a click in the sub-map adds,
-// edits or deletes the unit of that cell through the unit dialog.
+// edits or deletes the unit of that cell through the unit dialog, one undo
+// step each. The views follow every undo and redo of the units.
 class UnitPlacementPage : public QWidget {
     Q_OBJECT
 
@@ -78,7 +79,7 @@ public:
     double SubMapHeight() const;
 
 signals:
-    // A unit was added, changed or deleted; the scenario is no longer saved.
+    // A unit was added, changed or deleted through the unit dialog.
     void UnitsChanged();
 
 protected:
@@ -101,6 +102,7 @@ private:
                         double h) const;
     QPointF SubMapToMain(QPoint pos) const;
     void EditUnitAt(int x, int y);
+    void DocumentChanged(VX_Scenario::Parts parts);
     void ShowEmptyCell();
     // The read-outs for the cell (CurX, CurY).
     void ShowCell();

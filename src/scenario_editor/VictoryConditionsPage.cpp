@@ -3,10 +3,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ConditionCommand.h"
 #include "ListWidgetCodeList.h"
 #include "PageLayout.h"
 #include "Scenarios.h"
-#include "VX_Scenario.h"
 #include "frmVictoryEdit.h"
 
 using PageLayout::Place;
@@ -37,13 +37,23 @@ VictoryConditionsPage::VictoryConditionsPage(VX_Scenario& scenario, CoordinatePi
     connect(mAdd, &QPushButton::clicked, this, &VictoryConditionsPage::AddCondition);
     connect(mEdit, &QPushButton::clicked, this, &VictoryConditionsPage::EditCondition);
     connect(mDelete, &QPushButton::clicked, this, &VictoryConditionsPage::DeleteCondition);
+    connect(&mScenario, &VX_Scenario::PartsChanged, this, &VictoryConditionsPage::DocumentChanged);
+}
+
+void VictoryConditionsPage::DocumentChanged(VX_Scenario::Parts parts) {
+    if (parts.testFlag(VX_Scenario::Part::Conditions)) Load();
 }
 
 void VictoryConditionsPage::Load() {
+    const QListWidgetItem* current = mList->currentItem();
+    const bool hadSelection = current != nullptr;
+    const int selected = hadSelection ? current->data(Qt::UserRole).toInt() : 0;
     ListWidgetCodeList list(*mList);
     list.Clear();
     for (const cConditions::Ptr& condition : mScenario.Conditions)
         AddListItem(list, condition->VictoryText(), condition->SequenceID);
+    // A removed condition leaves no entry selected, as after any removal.
+    if (!hadSelection || !Scenarios::SelectByCode(list, selected)) mList->setCurrentRow(-1);
 }
 
 void VictoryConditionsPage::AddCondition() {
@@ -51,29 +61,25 @@ void VictoryConditionsPage::AddCondition() {
     if (!frmVictoryEdit::Edit(condition.get(), mScenario.Players, mScenario.Map(), mPicker, mPrompt,
                               mDialogOwner, this))
         return;
-    mScenario.Conditions.Add(condition);
-    ListWidgetCodeList list(*mList);
-    AddListItem(list, condition->VictoryText(), condition->SequenceID);
-    mScenario.SetSaved(false);
+    // The list follows as the step announces itself.
+    ScenarioCommand::Push(ConditionCommand::Add(mScenario, condition));
 }
 
 void VictoryConditionsPage::EditCondition() {
     QListWidgetItem* item = mList->currentItem();
     if (item == nullptr) return;
     const cConditions::Ptr condition = mScenario.Conditions.Item(item->data(Qt::UserRole).toInt());
-    if (!frmVictoryEdit::Edit(condition.get(), mScenario.Players, mScenario.Map(), mPicker, mPrompt,
+    if (!condition) return;
+    // The dialog works on a copy; the condition changes as one undo step.
+    cCondition edited = *condition;
+    if (!frmVictoryEdit::Edit(&edited, mScenario.Players, mScenario.Map(), mPicker, mPrompt,
                               mDialogOwner, this))
         return;
-    item->setText(condition->VictoryText());
-    mScenario.SetSaved(false);
+    ScenarioCommand::Push(ConditionCommand::Edit(mScenario, condition, edited));
 }
 
 void VictoryConditionsPage::DeleteCondition() {
-    const int row = mList->currentRow();
-    if (row < 0) return;
-    mScenario.Conditions.Remove(Scenarios::SelectedCode(ListWidgetCodeList(*mList)));
-    delete mList->takeItem(row);
-    // As after any removal, no entry stays selected.
-    mList->setCurrentRow(-1);
-    mScenario.SetSaved(false);
+    if (mList->currentRow() < 0) return;
+    ScenarioCommand::Push(
+        ConditionCommand::Delete(mScenario, Scenarios::SelectedCode(ListWidgetCodeList(*mList))));
 }

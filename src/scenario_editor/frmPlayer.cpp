@@ -17,6 +17,7 @@
 #include "DialogPlacement.h"
 #include "EditorPrompt.h"
 #include "NumberText.h"
+#include "PlayerCommand.h"
 #include "Scenarios.h"
 #include "VX_Scenario.h"
 
@@ -219,26 +220,23 @@ void frmPlayer::ShowPositions(const VX_Scenario& Scenario) {
     for (int n = 1; n <= count; ++n) AddListItem(start, QStringLiteral("Position %1").arg(n), n);
 }
 
-void frmPlayer::Apply(cPlayer& Player, VX_Scenario& Scenario) const {
+cPlayer frmPlayer::Edited(const cPlayer& Player) const {
+    cPlayer edited = Player;
     const ComboCodeList start(*mStart);
-    if (start.CurrentIndex() >= 0) ChangePosition(Player, Scenario, Scenarios::SelectedCode(start));
-    Player.PlayerName = mUserName->text();
-    Player.HQ = mHQ->isChecked();
-    Player.PlayerType = mType->currentIndex();
-    Player.Ally = Scenarios::SelectedCode(ComboCodeList(*mAlly));
+    if (start.CurrentIndex() >= 0) edited.PID = Scenarios::SelectedCode(start);
+    edited.PlayerName = mUserName->text();
+    edited.HQ = mHQ->isChecked();
+    edited.PlayerType = mType->currentIndex();
+    edited.Ally = Scenarios::SelectedCode(ComboCodeList(*mAlly));
     for (int i = 0; i < cPlayer::kBribeCount; ++i) {
         // A number the field cannot hold leaves the stored value as it was.
-        if (auto value = BribeValue(mInfo[i]->text())) Player.SetBribeInfo(i, *value);
+        if (auto value = BribeValue(mInfo[i]->text())) edited.SetBribeInfo(i, *value);
     }
-    Scenario.SetSaved(false);
+    return edited;
 }
 
-void frmPlayer::ChangePosition(cPlayer& Player, VX_Scenario& Scenario, int32_t p) {
-    if (p == Player.PID) return;
-    // The player at the chosen start point moves to this player's old one.
-    auto holder = Scenario.Players.Item(p);
-    if (holder && holder.get() != &Player) holder->PID = Player.PID;
-    Player.PID = p;
+void frmPlayer::Apply(const cPlayers::Ptr& Player, VX_Scenario& Scenario) const {
+    ScenarioCommand::Push(PlayerCommand::Edit(Scenario, Player, Edited(*Player)));
 }
 
 std::optional<int32_t> frmPlayer::BribeValue(const QString& text) {
@@ -271,13 +269,20 @@ frmPlayer::Result frmPlayer::Outcome(int code) const {
     return code == QDialog::Accepted ? Result::Ok : Result::Cancel;
 }
 
-bool frmPlayer::Edit(cPlayer& Player, VX_Scenario& Scenario, EditorPrompt& prompt, QWidget* parent,
-                     const QWidget* over) {
+std::optional<cPlayer> frmPlayer::Ask(const cPlayer& Player, const VX_Scenario& Scenario,
+                                      EditorPrompt& prompt, QWidget* parent, const QWidget* over) {
     frmPlayer dialog(parent);
     dialog.Load(Player, Scenario);
     DialogPlacement::CentreOver(dialog, over);
     const int code = prompt.ShowModal(dialog);
-    if (dialog.Outcome(code) != Result::Ok) return false;
-    dialog.Apply(Player, Scenario);
+    if (dialog.Outcome(code) != Result::Ok) return std::nullopt;
+    return dialog.Edited(Player);
+}
+
+bool frmPlayer::Edit(const cPlayers::Ptr& Player, VX_Scenario& Scenario, EditorPrompt& prompt,
+                     QWidget* parent, const QWidget* over) {
+    const std::optional<cPlayer> edited = Ask(*Player, Scenario, prompt, parent, over);
+    if (!edited) return false;
+    ScenarioCommand::Push(PlayerCommand::Edit(Scenario, Player, *edited));
     return true;
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "cPlayer.h"
+#include "cPlayers.h"
 
 class EditorPrompt;
 class QCheckBox;
@@ -16,8 +16,9 @@ class VX_Scenario;
 
 // The "Edit Player" dialog: name, headquarters, player type, ally, starting
 // position and the eight bribe values of one player. The player is written
-// only when the dialog ends with OK. Every user action is a public method, so
-// tests drive the dialog without showing it.
+// only when the dialog ends with OK, as one undo step of the scenario. Every
+// user action is a public method, so tests drive the dialog without showing
+// it.
 class frmPlayer : public QDialog {
     Q_OBJECT
 
@@ -28,14 +29,24 @@ public:
 
     // Fills the lists from the scenario and the fields from the player.
     void Load(const cPlayer& Player, const VX_Scenario& Scenario);
-    // Writes the fields into the player (exchanging starting positions with
-    // the player that held the chosen one) and marks the scenario unsaved.
-    void Apply(cPlayer& Player, VX_Scenario& Scenario) const;
-    // A fresh dialog for the player, shown through the prompt; the player and
-    // the scenario change only when it ends with OK, and then it returns true.
-    // It opens centred on the window that holds over (when given).
-    static bool Edit(cPlayer& Player, VX_Scenario& Scenario, EditorPrompt& prompt, QWidget* parent,
-                     const QWidget* over = nullptr);
+    // The player as the fields give it: its number the chosen starting
+    // position (kept when none is chosen), a bribe value the field cannot
+    // hold as it was.
+    cPlayer Edited(const cPlayer& Player) const;
+    // Writes the fields into the player as one undo step of the scenario,
+    // exchanging starting positions with the player that held the chosen
+    // one; a dialog that changed nothing makes no step.
+    void Apply(const cPlayers::Ptr& Player, VX_Scenario& Scenario) const;
+    // A fresh dialog for the player, shown through the prompt: the player as
+    // the dialog leaves it when it ends with OK, nothing otherwise. Neither
+    // the player nor the scenario is changed. It opens centred on the window
+    // that holds over (when given).
+    static std::optional<cPlayer> Ask(const cPlayer& Player, const VX_Scenario& Scenario,
+                                      EditorPrompt& prompt, QWidget* parent,
+                                      const QWidget* over = nullptr);
+    // Ask, then Apply: true when the dialog ended with OK.
+    static bool Edit(const cPlayers::Ptr& Player, VX_Scenario& Scenario, EditorPrompt& prompt,
+                     QWidget* parent, const QWidget* over = nullptr);
 
     QLineEdit* txtUserName() const { return mUserName; }
     QCheckBox* chkHQ() const { return mHQ; }
@@ -70,7 +81,6 @@ private:
     void BuildButtons();
     void FillLists(const VX_Scenario& Scenario);
     void ShowPositions(const VX_Scenario& Scenario);
-    static void ChangePosition(cPlayer& Player, VX_Scenario& Scenario, int32_t p);
 
     QLineEdit* mUserName = nullptr;
     QCheckBox* mHQ = nullptr;

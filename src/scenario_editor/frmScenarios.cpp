@@ -16,6 +16,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QUndoView>
 #include <QVBoxLayout>
 
 #include "AppInfo.h"
@@ -26,6 +27,7 @@
 #include "EditorPrompt.h"
 #include "GameSettingsPage.h"
 #include "ListWidgetCodeList.h"
+#include "MapChangeCommand.h"
 #include "PageLayout.h"
 #include "PlayerSettingsPage.h"
 #include "PlotInfoPage.h"
@@ -35,7 +37,6 @@
 #include "Scenarios.h"
 #include "Settings.h"
 #include "UnitPlacementPage.h"
-#include "VX_Scenario.h"
 #include "VictoryConditionsPage.h"
 #include "WindowServices.h"
 #include "WorkspaceRoom.h"
@@ -82,6 +83,7 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
     setFixedSize(PxX(kClientWidth), PxY(kClientHeight));
     BuildPages();
     BuildKeys();
+    BuildEditMenu();
     // Whoever keeps copies of unsaved work hears of every change the
     // document announces, and of the saves that end it.
     connect(mScenario.get(), &VX_Scenario::Edited, this, [this] { ReportWorkState(); });
@@ -101,6 +103,8 @@ frmScenarios::frmScenarios(WindowServices& services, std::unique_ptr<CoordinateP
 
 frmScenarios::~frmScenarios() {
     disconnect(qApp, nullptr, this, nullptr);
+    // The undo stack announces its emptying as the document goes.
+    mScenario->UndoStack().disconnect(this);
     // The workspace outlives the window's parts.
     if (mWorkspace) mWorkspace->removeEventFilter(this);
     // The pages work on the document: they go before it does.
@@ -167,10 +171,69 @@ void frmScenarios::BuildPages() {
 
     connect(mTabs, &QTabBar::currentChanged, this, &frmScenarios::TabClicked);
     connect(mSettings->cboMap(), &QComboBox::currentIndexChanged, this, &frmScenarios::ChangeMap);
-    connect(mPlayers, &PlayerSettingsPage::UnitOwnersChanged, this,
-            [this] { mUnits->DrawUnitMaps(-1, -1); });
-    connect(mUnits, &UnitPlacementPage::UnitsChanged, this, [this] { mScenario->SetSaved(false); });
     connect(mPlayers, &PlayerSettingsPage::PlayerDeleted, this, &frmScenarios::NoteDeletedPlayer);
+    connect(&mScenario->UndoStack(), &QUndoStack::indexChanged, this,
+            &frmScenarios::DropStaleDeleteNote);
+    connect(mScenario.get(), &VX_Scenario::PartsChanged, this, &frmScenarios::DocumentChanged);
+}
+
+// ---- Undo and redo ----------------------------------------------------------
+
+void frmScenarios::BuildEditMenu() {
+    // The keys answer while this window's Edit menu stands in the frame's
+    // menu bar, that is while the window is active; a text box with the
+    // focus keeps them for its own typing.
+    mEditMenu = mActions->BuildMenu(QStringLiteral("&Edit"));
+    mUndo = mActions->Make(QStringLiteral("scenario.undo"), [this] { Undo(); });
+    mRedo = mActions->Make(QStringLiteral("scenario.redo"), [this] { Redo(); });
+    const QUndoStack* stack = &mScenario->UndoStack();
+    connect(stack, &QUndoStack::canUndoChanged, this, &frmScenarios::ShowUndoTexts);
+    connect(stack, &QUndoStack::canRedoChanged, this, &frmScenarios::ShowUndoTexts);
+    connect(stack, &QUndoStack::undoTextChanged, this, &frmScenarios::ShowUndoTexts);
+    connect(stack, &QUndoStack::redoTextChanged, this, &frmScenarios::ShowUndoTexts);
+    ShowUndoTexts();
+}
+
+void frmScenarios::ShowUndoTexts() {
+    const QUndoStack& stack = mScenario->UndoStack();
+    const auto caption = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : command + QLatin1Char(' ') + step;
+    };
+    mUndo->setText(caption(tr("&Undo"), stack.undoText()));
+    mUndo->setEnabled(stack.canUndo());
+    mRedo->setText(caption(tr("&Redo"), stack.redoText()));
+    mRedo->setEnabled(stack.canRedo());
+}
+
+void frmScenarios::Undo() {
+    // What is still being typed is a step of its own, undone first.
+    CommitPendingEdits();
+    mScenario->UndoStack().undo();
+}
+
+void frmScenarios::Redo() {
+    CommitPendingEdits();
+    mScenario->UndoStack().redo();
+}
+
+QWidget* frmScenarios::CreateHistoryView(QWidget* parent) {
+    auto* view = new QUndoView(&mScenario->UndoStack(), parent);
+    view->setObjectName(QStringLiteral("lstHistory"));
+    view->setAccessibleName(tr("History"));
+    view->setEmptyLabel(tr("<as opened>"));
+    // The step the file holds.
+    view->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    return view;
+}
+
+void frmScenarios::DocumentChanged(VX_Scenario::Parts parts) {
+    if (!parts.testFlag(VX_Scenario::Part::Map)) return;
+    const int index = MapEntry(mScenario->MapName);
+    {
+        const QSignalBlocker block(mSettings->cboMap());
+        mSettings->cboMap()->setCurrentIndex(index);
+    }
+    ShowMap(index);
 }
 
 void frmScenarios::BuildCheckCommand() {
@@ -392,37 +455,44 @@ void frmScenarios::ChangeMap(int index) {
             return;
         }
     }
-    // Opening a scenario file has just read its map from this folder: the
-    // same file is not read a second time.
-    const bool mapRead =
-        mOpening && mMapAlreadyRead && QFileInfo(mMapFileRead).fileName() == list->itemText(index);
-    s.SetSaved(false);
-    s.MapName = list->itemText(index);
-    if (s.Map() == nullptr)
-        s.SetMap(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
-    if (!mapRead) s.NoteMapRead(s.Map()->ReadFile(mMapFolder + QLatin1Char('/') + s.MapName));
-    if (mMapIndex >= 0) {
-        s.Units.Clear();
-        RemovePlayersPastStartPoints();
+    const QString path = mMapFolder + QLatin1Char('/') + list->itemText(index);
+    if (mOpening) {
+        // Part of opening, not an edit. Opening a scenario file has just
+        // read its map from this folder: the same file is not read again.
+        s.MapName = list->itemText(index);
+        if (s.Map() == nullptr)
+            s.SetMap(std::make_unique<VX_Map>(mServices.NewCatalogue(), mServices.UserPrompt()));
+        if (!(mMapAlreadyRead && QFileInfo(mMapFileRead).fileName() == s.MapName))
+            s.NoteMapRead(s.Map()->ReadFile(path));
+        ShowMap(index);
+        return;
     }
+    VX_Scenario::MapState next;
+    next.name = list->itemText(index);
+    next.map = s.ReadMap(path, next.load);
+    if (next.load == VX_Scenario::MapLoad::Read || next.load == VX_Scenario::MapLoad::Truncated)
+        next.filePath = path;
+    // After the first map, what does not fit the new one goes with the
+    // change; the list and the views follow as the step announces itself.
+    ScenarioCommand::Push(std::make_unique<MapChangeCommand>(s, std::move(next), mMapIndex >= 0));
+}
+
+int frmScenarios::MapEntry(const QString& name) const {
+    const QComboBox* list = mSettings->cboMap();
+    const int exact = list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return exact >= 0 ? exact : list->findText(name, Qt::MatchFixedString);
+}
+
+void frmScenarios::ShowMap(int index) {
+    mMapIndex = index;
     // The list shows the players up to the new map's start points: also on
     // the first map taken after the scenario's own was missing, when the
     // list had been built on a map without any. Opening builds it itself.
     if (!mOpening) mPlayers->FillPlayerList();
     mUnits->MapSelected();
     mSettings->DrawPreview(mUnits->MainPicture());
-    mMapIndex = index;
     // While opening, the unit maps are drawn once the whole scenario is shown.
     if (!mOpening) mUnits->DrawUnitMaps(-1, -1);
-}
-
-void frmScenarios::RemovePlayersPastStartPoints() {
-    const int count = mScenario->Map()->NumStartPoints();
-    QList<int32_t> gone;
-    for (const auto& player : mScenario->Players) {
-        if (player->PID > count) gone << player->PID;
-    }
-    for (int32_t pid : gone) mScenario->Players.Remove(pid);
 }
 
 // ---- Scenario check ---------------------------------------------------------
@@ -506,9 +576,11 @@ void frmScenarios::NoteDeletedPlayer(int32_t number) {
         if (condition->PID == number) naming << QStringLiteral("condition %1").arg(position);
     }
     if (naming.isEmpty()) {
-        if (!mProblemPanel->isHidden())
+        if (!mProblemPanel->isHidden()) {
             mProblemPanel->SetStatus(
                 QStringLiteral("Player %1 was deleted; nothing else names it.").arg(number));
+            mDeleteNoteStep = mScenario->UndoStack().index();
+        }
         return;
     }
     mProblemPanel->SetStatus(
@@ -517,7 +589,15 @@ void frmScenarios::NoteDeletedPlayer(int32_t number) {
             .arg(number)
             .arg(naming.join(QStringLiteral(", ")),
                  naming.size() == 1 ? QStringLiteral("names") : QStringLiteral("name")));
+    mDeleteNoteStep = mScenario->UndoStack().index();
     ShowProblemPanel();
+}
+
+void frmScenarios::DropStaleDeleteNote(int stackIndex) {
+    // Undone, or gone past by another step: the player may be back.
+    if (mDeleteNoteStep < 0 || stackIndex == mDeleteNoteStep) return;
+    mDeleteNoteStep = -1;
+    mProblemPanel->SetStatus(QString());
 }
 
 // ---- Saving -----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "ChildWindow.h"
 #include "SaveFlow.h"
 #include "ScenarioProblem.h"
+#include "VX_Scenario.h"
 
 class CoordinatePicker;
 class CommandActions;
@@ -17,7 +18,6 @@ class QAction;
 class GameSettingsPage;
 class PlayerSettingsPage;
 class PlotInfoPage;
-class QAction;
 class QMdiSubWindow;
 class QScrollArea;
 class QStackedWidget;
@@ -26,15 +26,16 @@ class ScenarioProblemPanel;
 class ScenarioError;
 class UnitPlacementPage;
 class VictoryConditionsPage;
-class VX_Scenario;
 class WindowServices;
 
 // The child window in which one scenario is edited, on five tab pages:
 // "Plot Information", "Game Settings", "Player Settings", "Unit Placement"
 // and "Victory Conditions". The window owns its scenario document for its
-// whole life; every edit goes straight into the document and clears its
-// Saved flag. It brings no menus of its own: the frame's File menu calls
-// Save and SaveAs.
+// whole life; every edit goes into the document as one step of its undo
+// stack, and the window counts as changed while the stack stands away from
+// the step last saved. It brings the frame an Edit menu (Undo and Redo of
+// that stack), a Scenario menu and a history view; the frame's File menu
+// calls Save and SaveAs.
 class frmScenarios : public ChildWindow {
     Q_OBJECT
 
@@ -51,10 +52,15 @@ public:
     QWidget* Widget() override { return this; }
     int FormNumber() const override { return mnFormNumber; }
     QList<QMenu*> WindowMenus() const override { return {}; }
+    // The "Edit" menu with Undo and Redo, after the frame's File menu.
+    QList<QMenu*> MenusAfterFile() const override { return {mEditMenu}; }
     // The "Scenario" menu with Check Scenario, beside the frame's own.
     QList<QMenu*> ExtraMenus() const override { return {mScenarioMenu}; }
     CommandActions* OwnCommands() const override { return mActions; }
     CommandContext Context() const override { return CommandContext::ScenarioWindow; }
+    // The steps of the undo stack, the present one marked; a click goes
+    // back or forward to a step.
+    QWidget* CreateHistoryView(QWidget* parent) override;
     void Save() override { SaveScenario(); }
     void SaveAs() override { SaveScenarioAs(); }
     bool QueryClose() override;
@@ -98,6 +104,15 @@ public:
     void CommitPendingEdits();
     // The window's own key: Ctrl+Tab selects the next tab.
     QAction* NextTabKey() const { return mNextTabKey; }
+
+    // Edit > Undo (Ctrl+Z) and Edit > Redo (Ctrl+Y, Ctrl+Shift+Z), named
+    // after the step they act on and enabled while there is one. An edit
+    // still pending in a text box is stored first, as leaving the box would.
+    QMenu* EditMenu() const { return mEditMenu; }
+    QAction* UndoAction() const { return mUndo; }
+    QAction* RedoAction() const { return mRedo; }
+    void Undo();
+    void Redo();
 
     // Check Scenario: the report in a message box as the map check gives
     // it, and the problems in the list below the pages until the next check.
@@ -153,8 +168,16 @@ protected:
 private:
     void BuildPages();
     void BuildKeys();
+    void BuildEditMenu();
+    void ShowUndoTexts();
     void Open();
-    void RemovePlayersPastStartPoints();
+    // The list's entry for a map name: the same name first, else the same in
+    // any letter case; -1 for none.
+    int MapEntry(const QString& name) const;
+    // The views after the map in force changed to the list's entry index.
+    void ShowMap(int index);
+    // An undo step changed the map: the list and the views follow.
+    void DocumentChanged(VX_Scenario::Parts parts);
     bool WriteTo(const QString& path);
     // The scenario as the save flow sees it: its file, stamp, dialog and
     // writer.
@@ -172,6 +195,8 @@ private:
     void PaintTabFrame();
     void MarkUnitProblems();
     void NoteDeletedPlayer(int32_t number);
+    // The note on a deleted player holds only while its step stands.
+    void DropStaleDeleteNote(int stackIndex);
 
     WindowServices& mServices;
     std::unique_ptr<CoordinatePicker> mPicker;
@@ -179,6 +204,9 @@ private:
     int mnFormNumber = 0;
     QString mMapFolder;
     int mMapIndex = -1;
+    // The undo stack's index just after the delete the status line tells
+    // of; -1 while it tells of none.
+    int mDeleteNoteStep = -1;
     // Open is selecting the scenario's map; the map file was read with the
     // scenario file just before.
     bool mOpening = false;
@@ -202,6 +230,9 @@ private:
     QAction* mCheck = nullptr;
     QMenu* mScenarioMenu = nullptr;
     CommandActions* mActions = nullptr;
+    QMenu* mEditMenu = nullptr;
+    QAction* mUndo = nullptr;
+    QAction* mRedo = nullptr;
     ScenarioProblemPanel* mProblemPanel = nullptr;
     QList<ScenarioProblem> mProblems;
     // The characters the user agreed to lose at a save: asked once for them.

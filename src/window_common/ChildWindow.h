@@ -36,6 +36,10 @@ public:
     // is active: those between File and Window, and those between Window
     // and Help. Empty for none.
     virtual QList<QMenu*> WindowMenus() const = 0;
+    // Menus the frame adds to its own while this window is active (for a
+    // window that shows the frame's menus): right after its File menu, and
+    // before its Help menu; empty for none.
+    virtual QList<QMenu*> MenusAfterFile() const { return {}; }
     virtual QList<QMenu*> ExtraMenus() const { return {}; }
     // The window's commands, made from the frame's registry. Where the
     // frame's File or Help menu has an item of the same command, the
@@ -46,6 +50,10 @@ public:
     virtual CommandContext Context() const { return CommandContext::FrameMenus; }
     // The zoom of the window's map picture; 0 for a window without one.
     virtual int PictureZoom() const { return 0; }
+    // A new view of the window's undo history for the frame's History panel
+    // (the steps, the present one marked, a click going back or forward to
+    // a step), made once and owned by parent; null for a window without one.
+    virtual QWidget* CreateHistoryView(QWidget* /*parent*/) { return nullptr; }
 
     // File > Save and File > Save As of the frame, and whether they may run
     // now.

@@ -126,6 +126,11 @@ void AddSymmetry(QList<CommandInfo>& all) {
 }
 
 void AddKeysAndScenario(QList<CommandInfo>& all) {
+    // The scenario window's Edit menu; the captions name the step.
+    all << Item("scenario.undo", Tr("&Undo"), "&Edit", {Ctrl(Qt::Key_Z)}, C::ScenarioWindow)
+        << Item("scenario.redo", Tr("&Redo"), "&Edit",
+                {Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                C::ScenarioWindow);
     all << Item("map.insertBlockKey", QStringLiteral("Insert Block"), "",
                 EditingKeys(Qt::Key_Insert, Qt::Key_A), C::MapWindow)
         << Item("map.deleteBlockKey", QStringLiteral("Delete Block"), "",

@@ -4,7 +4,8 @@
 # getting there (the program's start, File > Load, File > Create; no menu
 # opened since), and what it does checked from outside: the help page asked
 # for, the About box shown, the file written with its backup, the tab
-# selected, the zoom changed, the window closed.
+# selected, a player deleted and brought back, the zoom changed, the window
+# closed.
 #
 # Usage: keys_session.sh RU_Ridudo ridudo-cli
 # Exit 77 (skipped) when Xvfb, xdotool, dbus or the accessibility bus is missing.
@@ -128,6 +129,49 @@ AFTER=$(x_of "Corvasso Scenario: Sample")
 [ -n "$BEFORE" ] && [ -n "$AFTER" ] && [ "$AFTER" -lt "$BEFORE" ] || fail "Ctrl+T did not hide the palette ($BEFORE -> $AFTER)"
 press ctrl+t
 [ "$(x_of "Corvasso Scenario: Sample")" = "$BEFORE" ] || fail "Ctrl+T did not bring the palette back"
+# Undo and redo: a player deleted by its button comes back with Ctrl+Z, and
+# the file saved then is the sample as shipped; Ctrl+Y and Ctrl+Shift+Z
+# delete it again, View > History goes back to the file as opened.
+players() {  # the player list's entries (they start with the number), joined
+    $A11Y names "list item" 2>/dev/null | grep '^[0-9]' | tr '\n' '|'
+}
+ALL="1   Vinnie Corvasso|2   Rocco Bruno|3   The Delgado Brothers|4   Mad Dog Malone|"
+LESS="2   Rocco Bruno|3   The Delgado Brothers|4   Mad Dog Malone|"
+expect_players() {  # expected list; what was pressed
+    for _ in $(seq "$TRIES"); do
+        [ "$(players)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "$2: the players are $(players)"
+}
+click_named "Player Settings" "page tab"
+expect_selected "Player Settings"
+expect_players "$ALL" "Player Settings"
+click_named "Delete Player" "push button"
+expect_players "$LESS" "Delete Player"
+press ctrl+z
+expect_players "$ALL" "Ctrl+Z after Delete Player"
+press ctrl+s
+sleep 0.5
+cmp "$WORK/maps/Sample.sce" "$BIN_DIR/Maps/Sample.sce" || fail "deleted, undone and saved, the scenario differs from Sample.sce"
+press ctrl+y
+expect_players "$LESS" "Ctrl+Y"
+press ctrl+z
+expect_players "$ALL" "Ctrl+Z after Ctrl+Y"
+press ctrl+shift+z
+expect_players "$LESS" "Ctrl+Shift+Z"
+xdotool key --delay 150 alt+v h
+for _ in $(seq "$TRIES"); do
+    STEPS=$($A11Y items "History" 2>/dev/null | tr '\n' '|')
+    [ "$STEPS" = "<as opened>|Delete Player 1|" ] && break
+    sleep 0.2
+done
+[ "$STEPS" = "<as opened>|Delete Player 1|" ] || fail "View > History shows '$STEPS'"
+shot history
+click_named "<as opened>" "list item"
+expect_players "$ALL" "a click on the first step of the history"
+xdotool key --delay 150 alt+v h
+# Back at the step saved: Ctrl+F4 closes without a question.
 press ctrl+F4
 closed "Corvasso Scenario: Sample" || fail "Ctrl+F4 did not close the scenario window"
 xdotool windowfocus "$FRAME" 2>/dev/null

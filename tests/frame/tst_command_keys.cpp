@@ -3,9 +3,10 @@
 // their keys come from the frame's command registry. In each state (no
 // window, a map window, a scenario window on each page, a dialog open, two
 // windows of each kind) no key is claimed by two commands and each key of
-// every command that applies there reaches that command. The help page's
-// table of keys tells each of them truly. Then the keys that failed a new
-// user, as a person presses them.
+// every command that applies there reaches that command (Undo and Redo of a
+// scenario window only while it is active). The help page's table of keys
+// tells each of them truly. Then the keys that failed a new user, as a
+// person presses them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -36,9 +37,11 @@
 #include "ProblemPanel.h"
 #include "ProgramCommands.h"
 #include "RegionCommands.h"
+#include "ScenarioFieldCommand.h"
 #include "ScenarioWindows.h"
 #include "SymmetryCommands.h"
 #include "VX_Map.h"
+#include "VX_Scenario.h"
 #include "frmScenarios.h"
 
 namespace {
@@ -180,6 +183,14 @@ QList<QObject*> DisabledNow(const KeyTable& table) {
     return disabled;
 }
 
+// A step to undo and one to redo, so Edit > Undo and Redo are enabled.
+void GiveUndoAndRedo(frmScenarios& window) {
+    VX_Scenario& s = window.Scenario();
+    ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 1));
+    ScenarioCommand::Push(ScenarioFieldCommand::StartFunds(s, 2));
+    s.UndoStack().undo();
+}
+
 // Presses every key held anywhere in the program, and those of the table:
 // no key is claimed twice, a key of the table reaches its command (enabled,
 // or for Save and Save As without a window, disabled), and no action,
@@ -281,12 +292,15 @@ QList<HelpKey> HelpKeys() {
 }
 
 // What a menu item's caption says, without its access key, key hint and
-// the dots of a command that asks first; of Undo, which names the step it
-// takes back, only its first word.
+// the dots of a command that asks first; of Undo and Redo, which name the
+// step they act on, only the first word.
 QString Caption(const QAction* action) {
     QString caption = CommandRegistry::PlainText(action->text());
     if (caption.endsWith(QChar(0x2026))) caption.chop(1);
-    return caption.startsWith(QLatin1String("Undo ")) ? QStringLiteral("Undo") : caption;
+    for (const QString verb : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
+        if (caption.startsWith(verb + QLatin1Char(' '))) return verb;
+    }
+    return caption;
 }
 
 }  // namespace
@@ -379,7 +393,11 @@ void CommandKeysTest::keysInEachState() {
     VX_Main& frame = *f->frame;
     if (state == QLatin1String("none")) {
     } else if (state.endsWith(QLatin1String("map"))) {
-        if (state.startsWith(QLatin1String("scenario"))) frame.Files().NewScenario();
+        if (state.startsWith(QLatin1String("scenario"))) {
+            // Its Undo and Redo, enabled, must not answer behind the map window.
+            frame.Files().NewScenario();
+            GiveUndoAndRedo(*ActiveScenario(frame));
+        }
         VX_Map_2d* window = f->NewMap(64);
         window->Map()->AddBlock(0, 0, 5);  // something to undo
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()) ||
@@ -404,10 +422,14 @@ void CommandKeysTest::keysInEachState() {
         second->Map()->AddBlock(0, 0, 5);
     } else {
         if (state.startsWith(QLatin1String("map"))) f->NewMap(64);
-        if (state == QLatin1String("two scenarios")) frame.Files().NewScenario();
+        if (state == QLatin1String("two scenarios")) {
+            frame.Files().NewScenario();
+            GiveUndoAndRedo(*ActiveScenario(frame));
+        }
         frame.Files().NewScenario();
         frmScenarios* window = ActiveScenario(frame);
         QVERIFY(window != nullptr);
+        GiveUndoAndRedo(*window);
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
         if (state.startsWith(QLatin1String("scenario "))) {
             const int page = state.section(QLatin1Char(' '), 1).toInt();
@@ -458,8 +480,10 @@ void CommandKeysTest::helpPageTellsTheKeys() {
         frame.Files().NewScenario();
         frmScenarios* window = ActiveScenario(frame);
         QVERIFY(window != nullptr);
-        // Not in a text box, which keeps Ctrl+A for itself.
+        // Not in a text box, which keeps Ctrl+A and Ctrl+Z for itself; a
+        // step to undo and one to redo.
         window->tbsScenario()->setFocus();
+        GiveUndoAndRedo(*window);
     }
     const KeyTable table = RegistryTable(frame);
     KeyRecorder recorder;

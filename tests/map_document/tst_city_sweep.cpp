@@ -14,6 +14,11 @@
 namespace {
 
 constexpr int kSeeds = 10;
+#ifdef RIDUDO_SWEEP_SIDE_STEP
+constexpr int kSideStep = RIDUDO_SWEEP_SIDE_STEP;
+#else
+constexpr int kSideStep = 4;
+#endif
 
 BlockInfo Shipped() {
     return BlockInfo::Load(QStringLiteral(RIDUDO_DATA_DIR));
@@ -62,7 +67,7 @@ private:
 void TestCitySweep::cities_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("players");
-    for (int side = 64; side <= 200; side += 4)
+    for (int side = 64; side <= 200; side += kSideStep)
         for (int players = 2; players <= 16; ++players)
             QTest::addRow("%d-%dp", side, players) << side << players;
 }

@@ -224,7 +224,7 @@ void TestFrmPlayer::loadSelectsAlly() {
     frmPlayer dlg;
     dlg.Load(*player, *mDoc);
     QCOMPARE(dlg.cboAlly()->currentIndex(), index);
-    dlg.Apply(*player, *mDoc);
+    dlg.Apply(player, *mDoc);
     QCOMPARE(player->Ally, index < 0 ? 0 : ally);
 }
 
@@ -240,7 +240,7 @@ void TestFrmPlayer::choosingTakenPositionExchanges() {
     frmPlayer dlg;
     dlg.Load(*third, *mDoc);
     dlg.cboStart()->setCurrentIndex(0);
-    dlg.Apply(*third, *mDoc);
+    dlg.Apply(third, *mDoc);
 
     QCOMPARE(third->PID, 1);
     QCOMPARE(first->PID, 3);
@@ -276,7 +276,7 @@ void TestFrmPlayer::positionKept() {
         QVERIFY(dlg.lblRandom()->isVisible());
         QVERIFY(!dlg.cboStart()->isVisible());
     }
-    dlg.Apply(*player, *mDoc);
+    dlg.Apply(player, *mDoc);
     QCOMPARE(player->PID, pid);
     QCOMPARE(mDoc->Players.Item(1)->PID, 1);
 }
@@ -290,7 +290,7 @@ void TestFrmPlayer::appliesFields() {
     dlg.chkHQ()->setChecked(false);
     dlg.cboType()->setCurrentIndex(6);
     dlg.cboAlly()->setCurrentIndex(2);  // itself: accepted as entered
-    dlg.Apply(*player, *mDoc);
+    dlg.Apply(player, *mDoc);
     QCOMPARE(player->PlayerName, QString());
     QVERIFY(!player->HQ);
     QCOMPARE(player->PlayerType, 6);
@@ -333,7 +333,7 @@ void TestFrmPlayer::readsBribes() {
     // Each box goes to the bribe value of its own index.
     dlg.txtInfo(5)->setText(text);
     dlg.txtInfo(6)->setText(QStringLiteral("6"));
-    dlg.Apply(*player, *mDoc);
+    dlg.Apply(player, *mDoc);
     QCOMPARE(player->BribeInfo(5), expected);
     QCOMPARE(player->BribeInfo(6), 6);
     QCOMPARE(player->BribeInfo(4), 77);
@@ -356,7 +356,7 @@ void TestFrmPlayer::unknownPlayerType() {
     frmPlayer dlg;
     dlg.Load(*player, *mDoc);
     QCOMPARE(dlg.cboType()->currentIndex(), index);
-    dlg.Apply(*player, *mDoc);
+    dlg.Apply(player, *mDoc);
     QCOMPARE(player->PlayerType, index);
 }
 
@@ -384,7 +384,7 @@ void TestFrmPlayer::editConfirmed() {
         }
         return dlg.result();
     });
-    QVERIFY(frmPlayer::Edit(*player, *mDoc, *mPrompt, nullptr));
+    QVERIFY(frmPlayer::Edit(player, *mDoc, *mPrompt, nullptr));
     QCOMPARE(mPrompt->DialogNames(), QStringList{"frmPlayer"});
     QCOMPARE(player->PlayerName, QStringLiteral("Rocco"));
     QCOMPARE(player->BribeInfo(1), 1000);
@@ -417,7 +417,7 @@ void TestFrmPlayer::editCancelled() {
         stillShown = dlg.isVisible();
         return dlg.result();
     });
-    QVERIFY(!frmPlayer::Edit(*player, *mDoc, *mPrompt, nullptr));
+    QVERIFY(!frmPlayer::Edit(player, *mDoc, *mPrompt, nullptr));
     if (how != QLatin1String("rejected")) QVERIFY(!stillShown);
     QCOMPARE(Describe(*player), before);
     QCOMPARE(Describe(*mDoc->Players.Item(1)), firstBefore);

@@ -1229,6 +1229,23 @@ private slots:
                  QStringLiteral("Player 3 was deleted; nothing else names it."));
     }
 
+    // Undone, the delete takes its note along; a redo does not bring back a
+    // note the designer has already read.
+    void deletedPlayerNoteGoesWithItsUndo() {
+        auto w = NewScenario();
+        AddPlayers(*w, {2, 3});
+        w->Scenario().Players.Item(3)->Ally = 2;
+        Select(w->PlayersPage()->lstPlayers(), 2);
+        w->PlayersPage()->cmdDelete()->click();
+        QVERIFY(w->ProblemPanel()->lblCheckStatus()->text().startsWith(
+            QStringLiteral("Player 2 was deleted")));
+        w->UndoAction()->trigger();
+        QCOMPARE(w->Scenario().Players.Count(), 3);
+        QVERIFY(w->ProblemPanel()->lblCheckStatus()->text().isEmpty());
+        w->RedoAction()->trigger();
+        QVERIFY(w->ProblemPanel()->lblCheckStatus()->text().isEmpty());
+    }
+
     void checkCommandOnTheWindow() {
         auto w = NewScenario();
         QAction* check = w->CheckAction();
