@@ -6,6 +6,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -70,7 +71,11 @@ frmKeyboardShortcuts::frmKeyboardShortcuts(CommandRegistry& registry, EditorProm
     column->addLayout(row);
     column->addWidget(mMessage);
     column->addWidget(buttons);
-    resize(720, 480);
+    // Room for the list, but never more than the screen has.
+    QSize wanted(720, 480);
+    if (const QScreen* shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(wanted);
     Fill();
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mAssign, &QPushButton::clicked, this, &frmKeyboardShortcuts::Assign);
