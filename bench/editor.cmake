@@ -5,7 +5,8 @@ if(RIDUDO_BUILD_GUI)
   set_target_properties(ridudo_bench_editor PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(ridudo_bench_editor PRIVATE
-    ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tests/map_editor)
+    ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tests/frame
+    ${PROJECT_SOURCE_DIR}/tests/map_editor)
   target_link_libraries(ridudo_bench_editor PRIVATE
     ridudo_frame Qt6::Widgets benchmark::benchmark)
 endif()

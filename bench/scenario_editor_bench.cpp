@@ -22,6 +22,7 @@
 
 #include "AppInfo.h"
 #include "BlockInfo.h"
+#include "CommandRegistry.h"
 #include "ConditionCommand.h"
 #include "CoordinatePicker.h"
 #include "GameSettingsPage.h"
@@ -30,6 +31,7 @@
 #include "MapView.h"
 #include "PictureWidget.h"
 #include "PlayerCommand.h"
+#include "ProgramCommands.h"
 #include "ScenarioFieldCommand.h"
 #include "ScriptedEditorPrompt.h"
 #include "Settings.h"
@@ -261,6 +263,7 @@ public:
     }
 
     EditorPrompt& UserPrompt() const override { return prompt; }
+    CommandRegistry& Commands() override { return registry; }
     ::Settings& AppSettings() override { return settings; }
     BlockInfo NewCatalogue() const override { return Catalogue(); }
     QWidget* DialogOwner() override { return &owner; }
@@ -268,6 +271,7 @@ public:
     void SetActiveForm(int number) override { active = number; }
 
     mutable ScriptedEditorPrompt prompt;
+    CommandRegistry registry{ProgramCommands()};
     ::Settings settings;
     QWidget owner;
     int active = 0;
