@@ -77,27 +77,31 @@ int DistrictGrid::SlumPermille() const {
     return (Count(kSlum) + Count(kLot)) * 1000 / (mW * mH);
 }
 
+template <typename F>
+void DistrictGrid::ForEachHomeUnit(const PlayerLayout& players, int radius, F f) const {
+    for (const QRect& hq : players.hqUnits)
+        for (int y = hq.y(); y <= hq.bottom(); ++y)
+            for (int x = hq.x(); x <= hq.right(); ++x) f(x, y, false);
+    if (radius <= 0) return;
+    for (const QPoint& s : players.starts) {
+        for (int uy = std::max(0, (s.y() - radius) / kUnit);
+             uy <= std::min(mH - 1, (s.y() + radius) / kUnit); ++uy) {
+            for (int ux = std::max(0, (s.x() - radius) / kUnit);
+                 ux <= std::min(mW - 1, (s.x() + radius) / kUnit); ++ux) {
+                // The unit's cell nearest the start.
+                const int dx = std::clamp(s.x(), ux * kUnit, ux * kUnit + kUnit - 1) - s.x();
+                const int dy = std::clamp(s.y(), uy * kUnit, uy * kUnit + kUnit - 1) - s.y();
+                if (dx * dx + dy * dy <= radius * radius) f(ux, uy, true);
+            }
+        }
+    }
+}
+
 int DistrictGrid::GroundUnits(const PlayerLayout& players, int radius, int middleWithin) const {
     std::vector<uint8_t> ground(mZone.size(), 0);
     for (size_t i = 0; i < ground.size(); ++i)
         if (mField[i] < middleWithin) ground[i] = 1;
-    for (const QRect& hq : players.hqUnits)
-        for (int y = hq.y(); y <= hq.bottom(); ++y)
-            for (int x = hq.x(); x <= hq.right(); ++x) ground[At(x, y)] = 1;
-    if (radius > 0) {
-        for (const QPoint& s : players.starts) {
-            for (int uy = std::max(0, (s.y() - radius) / kUnit);
-                 uy <= std::min(mH - 1, (s.y() + radius) / kUnit); ++uy) {
-                for (int ux = std::max(0, (s.x() - radius) / kUnit);
-                     ux <= std::min(mW - 1, (s.x() + radius) / kUnit); ++ux) {
-                    // The unit's cell nearest the start.
-                    const int dx = std::clamp(s.x(), ux * kUnit, ux * kUnit + kUnit - 1) - s.x();
-                    const int dy = std::clamp(s.y(), uy * kUnit, uy * kUnit + kUnit - 1) - s.y();
-                    if (dx * dx + dy * dy <= radius * radius) ground[At(ux, uy)] = 1;
-                }
-            }
-        }
-    }
+    ForEachHomeUnit(players, radius, [&](int ux, int uy, bool) { ground[At(ux, uy)] = 1; });
     return int(std::count(ground.begin(), ground.end(), uint8_t(1)));
 }
 
@@ -107,21 +111,8 @@ void DistrictGrid::LockGround(const PlayerLayout& players, int radius, int distr
         mLocked[At(ux, uy)] = 1;
         if (plain) mPlain[At(ux, uy)] = 1;
     };
-    for (const QRect& hq : players.hqUnits)
-        for (int y = hq.y(); y <= hq.bottom(); ++y)
-            for (int x = hq.x(); x <= hq.right(); ++x) lock(x, y, radius > 0);
-    if (radius <= 0) return;
-    for (const QPoint& s : players.starts) {
-        for (int uy = std::max(0, (s.y() - radius) / kUnit);
-             uy <= std::min(mH - 1, (s.y() + radius) / kUnit); ++uy) {
-            for (int ux = std::max(0, (s.x() - radius) / kUnit);
-                 ux <= std::min(mW - 1, (s.x() + radius) / kUnit); ++ux) {
-                const int dx = std::clamp(s.x(), ux * kUnit, ux * kUnit + kUnit - 1) - s.x();
-                const int dy = std::clamp(s.y(), uy * kUnit, uy * kUnit + kUnit - 1) - s.y();
-                if (dx * dx + dy * dy <= radius * radius) lock(ux, uy, true);
-            }
-        }
-    }
+    ForEachHomeUnit(players, radius,
+                    [&](int ux, int uy, bool) { lock(ux, uy, radius > 0); });
 }
 
 int DistrictGrid::OrbitSize(int ux, int uy) const {

@@ -84,6 +84,11 @@ public:
 private:
     size_t At(int ux, int uy) const { return size_t(uy * mW + ux); }
     bool Inside(int ux, int uy) const { return ux >= 0 && uy >= 0 && ux < mW && uy < mH; }
+    // Calls f(ux, uy, nearStart) for every unit of the players' home ground:
+    // their headquarters units (nearStart false), then, where radius > 0, every
+    // unit with a cell within radius of a start point (nearStart true).
+    template <typename F>
+    void ForEachHomeUnit(const PlayerLayout& players, int radius, F f) const;
     // The number of distinct images of a unit.
     int OrbitSize(int ux, int uy) const;
     void SetOrbit(int ux, int uy, int zone);
