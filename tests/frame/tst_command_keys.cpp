@@ -235,6 +235,19 @@ QWidget* FirstControl(QWidget* page) {
     return nullptr;
 }
 
+// Shows a modal dialog as the window system does for one that opens: it is
+// the active window, and its first control has the focus. False when it
+// never became active.
+bool OpenAsTheWindowSystemDoes(QDialog& dialog) {
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog)) return false;
+    QApplication::setActiveWindow(&dialog);
+    if (!dialog.isAncestorOf(QApplication::focusWidget())) dialog.nextInFocusChain()->setFocus();
+    return true;
+}
+
 // A small map file that the map writer accepts: 64 x 64, two start points.
 QString WriteMap(const QString& path) {
     SilentPrompt silent;
@@ -532,15 +545,7 @@ void CommandKeysTest::keysWhileADialogIsOpen() {
     VX_Map_2d* window = overMap ? f->NewMap(64) : nullptr;
     bool checked = false;
     f->prompt.ScriptDialog([&](QDialog& dialog) {
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        dialog.activateWindow();
-        if (QTest::qWaitForWindowActive(&dialog)) {
-            // As the window system does for a dialog that opens: it is the
-            // active window, and its first control has the focus.
-            QApplication::setActiveWindow(&dialog);
-            if (!dialog.isAncestorOf(QApplication::focusWidget()))
-                dialog.nextInFocusChain()->setFocus();
+        if (OpenAsTheWindowSystemDoes(dialog)) {
             // Only F1 of all the frame's and windows' keys, and what the
             // dialog's own buttons and boxes take.
             KeyTable table;
@@ -728,15 +733,7 @@ void CommandKeysTest::helpOpensWhileADialogIsOpen() {
     VX_Map_2d* window = overMap ? f->NewMap(64) : nullptr;
     QStringList opened;
     f->prompt.ScriptDialog([&](QDialog& dialog) {
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        dialog.activateWindow();
-        if (QTest::qWaitForWindowActive(&dialog)) {
-            // As the window system does for a dialog that opens: it is the
-            // active window, and its first control has the focus.
-            QApplication::setActiveWindow(&dialog);
-            if (!dialog.isAncestorOf(QApplication::focusWidget()))
-                dialog.nextInFocusChain()->setFocus();
+        if (OpenAsTheWindowSystemDoes(dialog)) {
             QTest::keyClick(
                 QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &dialog,
                 Qt::Key_F1);
